@@ -1,5 +1,6 @@
 #include "items/constants.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace ValidatorPatterns {
@@ -56,6 +57,18 @@ QString defaultDocumentsFolder()
     return dir;
 }
 
+static QString s_programDirectory;
+
+QString programDirectory()
+{
+    return s_programDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : s_programDirectory;
+}
+
+void setProgramDirectory(const QString &dir)
+{
+    s_programDirectory = dir;
+}
+
 const QString g_builtInVersion = QStringLiteral("2.1.1");
 
 int g_barcodeType = 20;  // Code 128
@@ -83,7 +96,7 @@ QStringList g_printerList;
 QStringList g_recentFiles;
 QMap<QString, QImage> g_pathImageCache;
 QMap<QByteArray, QImage> g_base64ImageCache;
-QString g_version = QStringLiteral("2.1.1");
+QString g_version = g_builtInVersion; // defined above in this file, so already built
 GraphicsScene *g_currentScene = nullptr;
 MainWidget *g_mainWidget = nullptr;
 DataManager *g_dataManager = nullptr;

@@ -54,6 +54,12 @@ extern const QColor subMenuArrow;
 // The folder the open and save dialogs start in: the user's documents folder.
 QString defaultDocumentsFolder();
 
+// The folder that holds the program's settings files, translations and other
+// files read beside the binary. It is the binary's own folder unless something
+// (a test, for one) pointed it elsewhere; an empty text restores that default.
+QString programDirectory();
+void setProgramDirectory(const QString &dir);
+
 extern const QString g_builtInVersion; // "2.1.1"
 
 // ---- process-wide state ----

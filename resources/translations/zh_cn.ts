@@ -1,4 +1,68 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>DlgMoreType</name>
+    <message><source>More</source><translation>更多</translation></message>
+    <message><source>BarCode</source><translation>条形码</translation></message>
+    <message><source>Confirm</source><translation>确定</translation></message>
+    <message><source>Cancel</source><translation>取消</translation></message>
+</context>
+<context>
+    <name>RichTextItem</name>
+    <message><source>&lt;p&gt;&lt;span style="font-size: %1px;"&gt;Please Input Content&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style="font-size: %1px;"&gt;Rich Text Editor&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style="font-size: %1px;"&gt;Double Click Input&lt;/span&gt;&lt;/p&gt;</source><translation>&lt;p&gt;&lt;span style="font-size: %1px;"&gt;请输入内容&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style="font-size: %1px;"&gt;富文本编辑器&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style="font-size: %1px;"&gt;双击输入&lt;/span&gt;&lt;/p&gt;</translation></message>
+</context>
+<context><name>CenterTabWidget</name>
+<message><source>Startup Page</source><translation>启动页</translation></message>
+</context>
+<context><name>MainWidget</name>
+<message><source>Please Input Content</source><translation>请输入内容</translation></message>
+<message><source>Startup Page</source><translation>启动页</translation></message>
+<message><source>MainWidget</source><translation>主窗口</translation></message>
+<message><source>New Label Template</source><translation>新建标签模板</translation></message>
+</context>
+<context><name>NullProWidget</name>
+<message><source>Unselected Project</source><translation>未选择项目</translation></message>
+<message><source>Select one or more items on the design surface</source><translation>请在设计区选择一个或多个项目</translation></message>
+</context>
+<context><name>main</name>
+<message><source>About TESSMOR Label</source><translation>关于 TESSMOR Label</translation></message>
+<message><source>TESSMOR Label is made by TESSMOR.</source><translation>TESSMOR Label 由 TESSMOR 出品。</translation></message>
+</context>
+<context><name>ImageHelper</name>
+<message><source>Align</source><translation>对齐</translation></message>
+<message><source>Layer</source><translation>图层</translation></message>
+<message><source>Top Align</source><translation>顶端对齐</translation></message>
+<message><source>Bottom Align</source><translation>底端对齐</translation></message>
+<message><source>Left Align</source><translation>左对齐</translation></message>
+<message><source>Right Align</source><translation>右对齐</translation></message>
+<message><source>Horizontal Align</source><translation>水平居中</translation></message>
+<message><source>Vertical Align</source><translation>垂直居中</translation></message>
+<message><source>Horizontal Equal</source><translation>水平等间距</translation></message>
+<message><source>Vertical Equal</source><translation>垂直等间距</translation></message>
+<message><source>Move To Front</source><translation>上移一层</translation></message>
+<message><source>Move To Next</source><translation>下移一层</translation></message>
+<message><source>Move To Top</source><translation>置于顶层</translation></message>
+<message><source>Move To Bottom</source><translation>置于底层</translation></message>
+<message><source>Text Editor</source><translation>文本编辑</translation></message>
+<message><source>Lock</source><translation>锁定</translation></message>
+<message><source>Unlock</source><translation>解锁</translation></message>
+<message><source>Group</source><translation>组合</translation></message>
+<message><source>Copy</source><translation>复制</translation></message>
+<message><source>Cut</source><translation>剪切</translation></message>
+<message><source>Delete</source><translation>删除</translation></message>
+<message><source>Paste</source><translation>粘贴</translation></message>
+<message><source>Label Setup</source><translation>标签设置</translation></message>
+<message><source>Select All</source><translation>全选</translation></message>
+<message><source>Fit</source><translation>适应窗口</translation></message>
+<message><source>More</source><translation>更多</translation></message>
+<message><source>Rectangle</source><translation>矩形</translation></message>
+<message><source>Triangle</source><translation>三角形</translation></message>
+<message><source>Ellipse</source><translation>椭圆</translation></message>
+<message><source>Form</source><translation>表格</translation></message>
+<message><source>Line</source><translation>线条</translation></message>
+<message><source>Rotate Left</source><translation>向左旋转</translation></message>
+<message><source>Rotate 180</source><translation>旋转180°</translation></message>
+<message><source>Rotate Right</source><translation>向右旋转</translation></message>
+</context>
 </TS>

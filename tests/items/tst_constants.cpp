@@ -18,6 +18,7 @@ private slots:
     void patterns();
     void cjkTest_data();
     void cjkTest();
+    void folders();
 };
 
 void TestConstants::patterns_data()
@@ -95,6 +96,20 @@ void TestConstants::cjkTest()
     QFETCH(bool, found);
     // The barcode element's test looks for the pattern anywhere in its text.
     QCOMPARE(QRegularExpression(ValidatorPatterns::cjk).match(text).hasMatch(), found);
+}
+
+void TestConstants::folders()
+{
+    // Dialogs append file names to the start folder directly.
+    QVERIFY(defaultDocumentsFolder().endsWith(QLatin1Char('/')));
+    QCOMPARE(g_openFilePath, defaultDocumentsFolder());
+    QCOMPARE(g_saveFilePath, defaultDocumentsFolder());
+
+    QCOMPARE(programDirectory(), QCoreApplication::applicationDirPath());
+    setProgramDirectory(QStringLiteral("/elsewhere"));
+    QCOMPARE(programDirectory(), QStringLiteral("/elsewhere"));
+    setProgramDirectory(QString());
+    QCOMPARE(programDirectory(), QCoreApplication::applicationDirPath());
 }
 
 QTEST_GUILESS_MAIN(TestConstants)
