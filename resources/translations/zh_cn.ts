@@ -65,4 +65,17 @@
 <message><source>Rotate 180</source><translation>旋转180°</translation></message>
 <message><source>Rotate Right</source><translation>向右旋转</translation></message>
 </context>
+<context><name>MessageWidget</name>
+<message><source>Prompt</source><translation>提示</translation></message>
+<message><source>Warning</source><translation>警告</translation></message>
+<message><source>Error</source><translation>错误</translation></message>
+<message><source>Confirm(Y)</source><translation>确定(Y)</translation></message>
+<message><source>Cancel(N)</source><translation>取消(N)</translation></message>
+<message><source>Yes(Y)</source><translation>是(Y)</translation></message>
+<message><source>No(N)</source><translation>否(N)</translation></message>
+<message><source>Cancel(C)</source><translation>取消(C)</translation></message>
+</context>
+<context><name>ImageItem</name>
+<message><source>Save As</source><translation>另存为</translation></message>
+</context>
 </TS>

@@ -1,0 +1,98 @@
+// Cost of refreshing a barcode element (encoding and building its picture)
+// against encoding the same content with zint alone, in the same run.
+//
+//   bench_barcode [iterations]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <zint.h>
+
+#include "canvas/graphicsscene.h"
+#include "canvas/paperitem.h"
+#include "document/creationrecords.h"
+#include "items/barcodeitem.h"
+#include "items/constants.h"
+#include "items/qrcodeitem.h"
+#include "items/unitconversion.h"
+
+namespace {
+
+double bareZintMicroseconds(int symbology, const QByteArray &content, int iterations)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < iterations; ++i) {
+        zint_symbol *symbol = ZBarcode_Create();
+        symbol->symbology = symbology;
+        symbol->show_hrt = 0;
+        ZBarcode_Encode_and_Buffer(
+            symbol, reinterpret_cast<unsigned char *>(const_cast<char *>(content.constData())), 0, 0);
+        ZBarcode_Delete(symbol);
+    }
+    return timer.nsecsElapsed() / 1000.0 / iterations;
+}
+
+double refreshMicroseconds(BaseItem *element, int iterations)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < iterations; ++i)
+        element->refreshContent();
+    return timer.nsecsElapsed() / 1000.0 / iterations;
+}
+
+// The best of a few rounds: the least disturbed by the rest of the machine.
+template <class Run>
+double best(Run run)
+{
+    double fastest = run();
+    for (int round = 1; round < 5; ++round)
+        fastest = qMin(fastest, run());
+    return fastest;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int iterations = argc > 1 ? qMax(1, QString(argv[1]).toInt()) : 2000;
+
+    GraphicsScene scene;
+    g_currentScene = &scene;
+    PaperParams paper;
+    scene.setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(paper.w),
+                       20 * UnitConversion::mmToPxUnzoomed(paper.h));
+    scene.createPaper(paper);
+
+    const QString content = QStringLiteral("12345678");
+    auto *linear = new BarcodeItem(scene.paperItem());
+    BarcodeItemParams linearRecord;
+    linearRecord.text = QStringList(content);
+    linear->applyItemParams(linearRecord);
+
+    auto *square = new QRCodeItem(scene.paperItem());
+    QRCodeItemParams squareRecord;
+    squareRecord.text = QStringList(content);
+    square->applyItemParams(squareRecord);
+
+    QTextStream out(stdout);
+    out << "iterations per round: " << iterations << "\n";
+    const struct { const char *name; int symbology; BaseItem *element; } cases[] = {
+        {"Code 128", 20, linear},
+        {"QR Code", 58, square},
+    };
+    for (const auto &c : cases) {
+        const double bare = best([&] { return bareZintMicroseconds(c.symbology, content.toUtf8(), iterations); });
+        const double refresh = best([&] { return refreshMicroseconds(c.element, iterations); });
+        out << c.name << ": element refresh " << QString::number(refresh, 'f', 2) << " us, bare zint "
+            << QString::number(bare, 'f', 2) << " us, ratio " << QString::number(refresh / bare, 'f', 2)
+            << " (goal <= 1.50)\n";
+    }
+    g_currentScene = nullptr;
+    return 0;
+}

@@ -1,0 +1,342 @@
+#include "items/barcodeitem.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVariantMap>
+#include <cmath>
+
+#include "document/creationrecords.h"
+#include "items/barcodetypemanager.h"
+#include "items/constants.h"
+#include "items/elementsupport.h"
+#include "items/unitconversion.h"
+#include "items/zintencoder.h"
+#include "printing/datamanager.h"
+#include "properties/itemmanager.h"
+#include "web/loadbarcodejs.h"
+
+namespace {
+enum Symbology : int {
+    Ean13 = 13, UpcA = 34, UpcE = 37, Itf14 = 89, Ean8 = 60000
+};
+
+bool containsIdeograph(const QString &text)
+{
+    static const QRegularExpression ideograph(ValidatorPatterns::cjk);
+    return text.contains(ideograph);
+}
+
+QString sampleContent(int symbology)
+{
+    return BarcodeTypeManager::instance()->sampleText(symbology).join(QString());
+}
+
+int textFlags(int alignment)
+{
+    switch (alignment) {
+    case 0: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 1: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 2: return Qt::AlignRight | Qt::AlignVCenter;
+    case 3: return Qt::AlignJustify | Qt::AlignVCenter;
+    default: return 0;
+    }
+}
+}
+
+BarcodeItem::BarcodeItem(QGraphicsItem *parent)
+    : BaseTextBarcode(parent)
+{
+}
+
+bool BarcodeItem::drawnByPage(int symbology)
+{
+    return !pageFormat(symbology).isEmpty();
+}
+
+QString BarcodeItem::pageFormat(int symbology)
+{
+    switch (symbology) {
+    case Ean13: return QStringLiteral("EAN13");
+    case Ean8: return QStringLiteral("EAN8");
+    case UpcA: return QStringLiteral("UPC");
+    case UpcE: return QStringLiteral("UPCE");
+    default: return QString();
+    }
+}
+
+int BarcodeItem::encodingFillWidth(int symbology)
+{
+    // The encoders add the check digit themselves, so the content holds one
+    // digit less than the printed code.
+    switch (symbology) {
+    case Ean13: return 12;
+    case Ean8: return 7;
+    case UpcA: return 11;
+    case UpcE: return 6;
+    case Itf14: return 13;
+    default: return 0;
+    }
+}
+
+int BarcodeItem::minimumFillWidth(int symbology)
+{
+    // The printed digits, check digit included.
+    const int width = encodingFillWidth(symbology);
+    return width > 0 ? width + 1 : 0;
+}
+
+QString BarcodeItem::zeroFilled(const QString &text, int width)
+{
+    if (width <= 0)
+        return text;
+    return text.rightJustified(width, QLatin1Char('0'), true);
+}
+
+void BarcodeItem::setTextposition(int textposition)
+{
+    if (m_textposition == textposition)
+        return;
+    m_textposition = textposition;
+    emit textpositionChanged(textposition);
+    update();
+}
+
+void BarcodeItem::setBarcodetype(int barcodetype)
+{
+    if (m_barcodetype == barcodetype)
+        return;
+    m_barcodetype = barcodetype;
+    emit barcodetypeChanged(barcodetype);
+    refreshContent();
+}
+
+double BarcodeItem::zoomedFontSize() const
+{
+    return UnitConversion::usableZoom(paper()) * fontsize();
+}
+
+QFont BarcodeItem::elementFont() const
+{
+    QFont font(fontfamily());
+    const double size = zoomedFontSize();
+    if (size > 0)
+        font.setPointSizeF(size);
+    font.setWeight(fontbold() ? QFont::Bold : QFont::Normal);
+    font.setItalic(fontitalic());
+    font.setUnderline(fontunderline());
+    font.setStrikeOut(fontstrikeout());
+    return font;
+}
+
+void BarcodeItem::refreshContent()
+{
+    // A record is applied field by field; encoding after each field would
+    // judge the text against the symbology that has not been set yet.
+    if (m_applyingRecord)
+        return;
+
+    QString content = text().join(QString()).remove(QLatin1Char('\n'));
+    // zint takes the bytes of an ideograph as data and the page rejects it,
+    // so such a text shows the sample while the element keeps its own text.
+    if (containsIdeograph(content))
+        content = sampleContent(m_barcodetype);
+    m_encodedText = content;
+    const QString filled = zeroFilled(content, encodingFillWidth(m_barcodetype));
+
+    if (drawnByPage(m_barcodetype)) {
+        refreshFromPage(filled);
+        return;
+    }
+    if (refreshFromZint(filled))
+        return;
+
+    // The symbology rejects the text: the element takes the sample instead,
+    // once; a sample that fails as well leaves the element without bars.
+    const QStringList sample = BarcodeTypeManager::instance()->sampleText(m_barcodetype);
+    if (m_fallingBack || sample.isEmpty() || sample == text())
+        return;
+    m_fallingBack = true;
+    setText(sample);
+    m_fallingBack = false;
+}
+
+void BarcodeItem::refreshFromPage(const QString &filled)
+{
+    const double m = zoomedFontSize();
+    // A bar narrower than one pixel would vanish from the page's drawing;
+    // a bar height below a pixel would make the canvas empty.
+    const QVariantMap options{
+        {QStringLiteral("format"), pageFormat(m_barcodetype)},
+        {QStringLiteral("width"), qMax(1, static_cast<int>(m / 10))},
+        {QStringLiteral("height"), qMax(1.0, h() - m)},
+        {QStringLiteral("font"), fontfamily()},
+        {QStringLiteral("textMargin"), 0},
+        {QStringLiteral("fontSize"), static_cast<int>(m)},
+        {QStringLiteral("background"), QStringLiteral("rgba(255, 255, 255, 0)")},
+        {QStringLiteral("margin"), 0},
+    };
+    LoadBarcodeJS::instance()->setOptions(options);
+    const QImage drawn = createBarcode(filled);
+    // No answer (page still loading, script failure) keeps the last picture.
+    // The page is asked again at every paint, so only a new picture may
+    // schedule another paint.
+    if (drawn.isNull() || drawn == m_picture)
+        return;
+    m_picture = drawn;
+    update();
+}
+
+bool BarcodeItem::refreshFromZint(const QString &filled)
+{
+    const ZintEncoder::Result result = ZintEncoder::encode(m_barcodetype, filled, false);
+    m_humanReadableText = result.humanReadable;
+    m_picture = result.picture;
+    update();
+    return result.ok;
+}
+
+QImage BarcodeItem::createBarcode(const QString &text)
+{
+    const QVariant answer = LoadBarcodeJS::instance()->renderBarcode(text);
+    if (answer.type() != QVariant::String)
+        return QImage();
+    const QString dataUrl = answer.toString();
+    if (!dataUrl.contains(QLatin1Char(',')))
+        return QImage();
+    const QByteArray bytes = QByteArray::fromBase64(dataUrl.section(QLatin1Char(','), 1, 1).toLatin1());
+    return QImage::fromData(bytes);
+}
+
+void BarcodeItem::paintContent(QPainter *painter)
+{
+    const QRectF r = itemRect();
+    painter->save();
+    // Bars scaled with smoothing would turn grey at their edges.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (drawnByPage(m_barcodetype)) {
+        if (!m_picture.isNull())
+            painter->drawImage(r, m_picture);
+        painter->restore();
+        return;
+    }
+
+    const QFont font = elementFont();
+    const double l = qMin(UnitConversion::ptToPx(font.pointSizeF()), r.height());
+    QRectF pictureBox;
+    QRectF textBox;
+    switch (m_textposition) {
+    case Below:
+        pictureBox = QRectF(r.x(), r.y(), r.width(), r.height() - l);
+        textBox = QRectF(r.x(), r.y() + r.height() - l, r.width(), l);
+        break;
+    case Above:
+        textBox = QRectF(r.x(), r.y(), r.width(), l);
+        pictureBox = QRectF(r.x(), r.y() + l, r.width(), r.height() - l);
+        break;
+    case NoText:
+        pictureBox = r;
+        break;
+    default:
+        break;
+    }
+    if (!m_picture.isNull() && !pictureBox.isEmpty())
+        painter->drawImage(pictureBox, m_picture);
+
+    const int flags = textFlags(alignment());
+    if (flags != 0 && !textBox.isEmpty()) {
+        // ITF-14's printed digits carry the check digit only zint knows.
+        const QString shown = m_barcodetype == Itf14 ? m_humanReadableText : m_encodedText;
+        painter->setFont(font);
+        painter->setPen(Qt::black);
+        painter->drawText(textBox, flags, shown);
+    }
+    painter->restore();
+}
+
+QList<const char *> BarcodeItem::attributeNames()
+{
+    return m_attributeNames;
+}
+
+QSizeF BarcodeItem::minimumSize()
+{
+    const QString shown = zeroFilled(text().join(QString()), minimumFillWidth(m_barcodetype));
+    const QFont font = elementFont();
+    const double width = QFontMetricsF(font).horizontalAdvance(shown);
+    const double height = m_textposition == NoText
+        ? UnitConversion::mmToPx(1.0)
+        : UnitConversion::ptToPx(font.pointSizeF()) + UnitConversion::mmToPx(1.0);
+    return QSizeF(width, height);
+}
+
+bool BarcodeItem::widthFollowsText()
+{
+    return false;
+}
+
+void BarcodeItem::applyItemParams(const BarcodeItemParams &params)
+{
+    if (g_dataManager)
+        g_dataManager->setItemDatabase(this);
+
+    m_applyingRecord = true;
+    setItemtype(params.itemtype);
+    setText(params.text);
+    setFontsize(params.fontsize);
+    applyRecordHead(this, params);
+    setFontfamily(params.fontfamily);
+    setFontbold(params.fontbold);
+    setFontitalic(params.fontitalic);
+    setFontunderline(params.fontunderline);
+    setFontstrikeout(params.fontstrikeout);
+    setCurrentdata(params.currentdata);
+    setDatasource(params.datasource);
+    setBarcodetype(params.barcodetype);
+    setTextposition(params.textposition);
+    setAlignment(params.alignment);
+    setUcc(params.ucc);
+    setCharacterset(params.characterset);
+    setMaskcontent(params.maskcontent);
+    setMaskcharacter(params.maskcharacter);
+    setAddbarcode(params.addbarcode);
+    setHidelanding(params.hidelanding);
+    setAddtype(params.addtype);
+    setAddorsub(params.addorsub);
+    setRepeat(params.repeat);
+    setInterval(params.interval);
+    setKeyinput(params.keyinput);
+    setPromptname(params.promptname);
+    setMemory(params.memory);
+    setDateformat(params.dateformat);
+    setYear(params.year);
+    setMonth(params.month);
+    setDay(params.day);
+    setTimeformat(params.timeformat);
+    setHour(params.hour);
+    setMinute(params.minute);
+    setSecond(params.second);
+
+    m_attributeNames = {
+        "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "zvalue", "rotate",
+        "fontfamily", "fontsize", "fontbold", "fontitalic", "fontunderline", "fontstrikeout",
+        "datasource", "currentdata", "barcodetype", "textposition", "alignment",
+        "ucc", "characterset", "maskcontent", "maskcharacter", "addbarcode", "hidelanding",
+        "addtype", "addorsub", "repeat", "interval", "keyinput", "promptname", "memory",
+        "dateformat", "year", "month", "day", "timeformat", "hour", "minute", "second", "text",
+    };
+
+    if (datasource() == Date || datasource() == Time) {
+        QStringList shown = params.text;
+        if (datasource() == Date)
+            ItemManager::instance()->dateText(shown, dateformat(), year(), month(), day());
+        else
+            ItemManager::instance()->timeText(shown, timeformat(), hour(), minute(), second());
+        setText(shown);
+    }
+
+    connectContentSlots();
+    m_applyingRecord = false;
+    refreshContent();
+}

@@ -1,0 +1,286 @@
+#include "items/textitem.h"
+
+#include "document/creationrecords.h"
+#include "items/constants.h"
+#include "items/elementsupport.h"
+#include "items/unitconversion.h"
+#include "printing/datamanager.h"
+#include "properties/itemmanager.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QTransform>
+
+namespace {
+constexpr int kSvgResolution = 96;
+
+const QList<const char *> kAttributeNames = {
+    "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "hormirror", "zvalue", "rotate",
+    "fontfamily", "fontsize", "fontbold", "fontitalic", "fontunderline", "fontstrikeout",
+    "fontletterspacing", "linespacing", "blackground", "datasource", "currentdata", "alignment",
+    "ellipse", "startposition", "textlength", "addorsub", "repeat", "interval", "keyinput",
+    "promptname", "memory", "dateformat", "year", "month", "day", "timeformat", "hour",
+    "minute", "second", "text",
+};
+}
+
+TextItem::TextItem(QGraphicsItem *parent)
+    : BaseTextBarcode(parent)
+    , m_renderer(new QSvgRenderer(this))
+{
+}
+
+void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
+{
+    if (g_dataManager)
+        g_dataManager->setItemDatabase(this);
+
+    applyRecordHead(this, params);
+    setHormirror(params.hormirror);
+    setText(params.text);
+    setFontfamily(params.fontfamily);
+    setFontsize(params.fontsize);
+    setFontbold(params.fontbold);
+    setFontitalic(params.fontitalic);
+    setFontunderline(params.fontunderline);
+    setFontstrikeout(params.fontstrikeout);
+    setFontletterspacing(params.fontletterspacing);
+    setLinespacing(params.linespacing);
+    setBlackground(params.blackground);
+    setCurrentdata(params.currentdata);
+    setDatasource(params.datasource);
+    setAlignment(params.alignment);
+    setEllipse(params.ellipse);
+    setStartposition(params.startposition);
+    setTextlength(params.textlength);
+    setAddorsub(params.addorsub);
+    setRepeat(params.repeat);
+    setInterval(params.interval);
+    setKeyinput(params.keyinput);
+    setPromptname(params.promptname);
+    setMemory(params.memory);
+    setDateformat(params.dateformat);
+    setYear(params.year);
+    setMonth(params.month);
+    setDay(params.day);
+    setTimeformat(params.timeformat);
+    setHour(params.hour);
+    setMinute(params.minute);
+    setSecond(params.second);
+
+    m_attributeNames = kAttributeNames;
+
+    // A stored date or time is shown as of today, with the element's offsets.
+    QStringList text = params.text;
+    if (datasource() == Date) {
+        ItemManager::instance()->dateText(text, dateformat(), year(), month(), day());
+        setText(text);
+    } else if (datasource() == Time) {
+        ItemManager::instance()->timeText(text, timeformat(), hour(), minute(), second());
+        setText(text);
+    }
+
+    connectContentSlots();
+    refreshContent();
+    // Stored last: while the record is applied the width is the record's.
+    m_widthFollowsText = widthFollowsText;
+}
+
+QFont TextItem::elementFont(double points) const
+{
+    // A size of 0 (an unreadable label attribute) draws at the smallest
+    // offered size; the height rule then stores that size.
+    if (!(points > 0))
+        points = qMax(1, g_minFontSize);
+    QFont font(fontfamily());
+    font.setPointSizeF(UnitConversion::currentZoom() * points);
+    font.setWeight(fontbold() ? QFont::Bold : QFont::Normal);
+    font.setItalic(fontitalic());
+    font.setUnderline(fontunderline());
+    font.setStrikeOut(fontstrikeout());
+    font.setLetterSpacing(QFont::AbsoluteSpacing, m_fontletterspacing);
+    return font;
+}
+
+QString TextItem::shownLine() const
+{
+    QString line = text().join(QString());
+    line.remove(QLatin1Char('\n'));
+    return line.isEmpty() ? g_defaultText : line;
+}
+
+QSizeF TextItem::textSize(const QString &text)
+{
+    const QFont font = elementFont(fontsize());
+    // The height depends on the size alone, never on the characters.
+    return QSizeF(QFontMetricsF(font).horizontalAdvance(text), UnitConversion::ptToPx(font.pointSizeF()));
+}
+
+QSizeF TextItem::minimumSize()
+{
+    QString line = text().join(QString());
+    if (line.isEmpty())
+        line = g_defaultText;
+    const QFont font = elementFont(g_minFontSize);
+    return QSizeF(QFontMetricsF(font).horizontalAdvance(line), UnitConversion::ptToPx(font.pointSizeF()));
+}
+
+bool TextItem::widthFollowsText()
+{
+    return m_widthFollowsText;
+}
+
+void TextItem::refreshContent()
+{
+    const QString line = shownLine();
+    const QFont font = elementFont(fontsize());
+    const QSizeF size = textSize(line);
+    const QRectF viewBox(QPointF(0, 0), size);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(kSvgResolution);
+    generator.setSize(QSize(int(size.width()), int(size.height())));
+    generator.setViewBox(viewBox);
+
+    QPainter painter(&generator);
+    painter.setFont(font);
+    QColor ink(Qt::black);
+    if (m_blackground) {
+        ink = Qt::white;
+        painter.fillRect(viewBox, Qt::black);
+    } else {
+        painter.fillRect(viewBox, QColor(0, 0, 0, 0));
+    }
+
+    Qt::Alignment horizontal;
+    switch (alignment()) {
+    case 0: horizontal = Qt::AlignLeft; break;
+    case 1: horizontal = Qt::AlignHCenter; break;
+    case 2: horizontal = Qt::AlignRight; break;
+    default: break;
+    }
+    double overflowTop = 0.0;
+    double overflowBottom = 0.0;
+    if (horizontal) {
+        // The text goes in as outlines: the picture's own text support knows
+        // neither letter spacing nor underline and strike-out, the outlines
+        // carry all three exactly as measured.
+        const QFontMetricsF metrics(font);
+        const double advance = metrics.horizontalAdvance(line);
+        double x = 0;
+        if (horizontal == Qt::AlignHCenter)
+            x = (size.width() - advance) / 2;
+        else if (horizontal == Qt::AlignRight)
+            x = size.width() - advance;
+        const double baseline = (size.height() - metrics.height()) / 2 + metrics.ascent();
+        if (size.height() > 0) {
+            overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
+            overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
+        }
+        QPainterPath outline;
+        outline.addText(QPointF(x, baseline), font, line);
+        painter.fillPath(outline, ink);
+    }
+    painter.end();
+    buffer.close();
+    m_renderer->load(buffer.data());
+    if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
+        prepareGeometryChange();
+        m_overflowTop = overflowTop;
+        m_overflowBottom = overflowBottom;
+    }
+    update();
+}
+
+QRectF TextItem::boundingRect() const
+{
+    const QRectF rect = itemRect();
+    const QRectF glyphs = rect.adjusted(0, -m_overflowTop * rect.height(), 0,
+                                        m_overflowBottom * rect.height());
+    return BaseItem::boundingRect().united(glyphs);
+}
+
+void TextItem::paintContent(QPainter *painter)
+{
+    if (m_renderer->isValid())
+        m_renderer->render(painter, itemRect());
+}
+
+QList<const char *> TextItem::attributeNames()
+{
+    return m_attributeNames;
+}
+
+void TextItem::setFontletterspacing(double fontletterspacing)
+{
+    if (m_fontletterspacing == fontletterspacing)
+        return;
+    m_fontletterspacing = fontletterspacing;
+    emit fontletterspacingChanged(fontletterspacing);
+    refreshContent();
+}
+
+void TextItem::setLinespacing(double linespacing)
+{
+    if (m_linespacing == linespacing)
+        return;
+    m_linespacing = linespacing;
+    emit linespacingChanged(linespacing);
+    refreshContent();
+}
+
+void TextItem::setBlackground(bool blackground)
+{
+    if (m_blackground == blackground)
+        return;
+    m_blackground = blackground;
+    emit blackgroundChanged(blackground);
+    refreshContent();
+}
+
+void TextItem::setHormirror(bool hormirror)
+{
+    if (m_hormirror == hormirror)
+        return;
+    m_hormirror = hormirror;
+    emit hormirrorChanged(hormirror);
+    // A flip about the element's vertical centre line, composed with what the
+    // transform did before, so a second change undoes the first.
+    const QPointF centre = itemRect().center();
+    QTransform flip;
+    flip.translate(centre.x(), centre.y());
+    flip.scale(-1, 1);
+    flip.translate(-centre.x(), -centre.y());
+    setTransform(flip * transform());
+}
+
+void TextItem::setEllipse(bool ellipse)
+{
+    if (m_ellipse == ellipse)
+        return;
+    m_ellipse = ellipse;
+    emit ellipseChanged(ellipse);
+}
+
+void TextItem::setStartposition(double startposition)
+{
+    if (m_startposition == startposition)
+        return;
+    m_startposition = startposition;
+    emit startpositionChanged(startposition);
+}
+
+void TextItem::setTextlength(double textlength)
+{
+    if (m_textlength == textlength)
+        return;
+    m_textlength = textlength;
+    emit textlengthChanged(textlength);
+}

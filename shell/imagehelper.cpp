@@ -1,0 +1,373 @@
+#include "shell/imagehelper.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QAtomicPointer>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPixmap>
+#include <QStringList>
+#include <QVariant>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// Looks an index up in a fixed table; the index is taken as unsigned so that
+// negative values fall outside every table instead of wrapping into it.
+template <typename T, std::size_t N>
+const T *entryAt(const T (&table)[N], int index)
+{
+    const auto i = static_cast<unsigned>(index);
+    return i < N ? &table[i] : nullptr;
+}
+
+template <std::size_t N>
+QString pathAt(const char *const (&table)[N], int index)
+{
+    const char *const *path = entryAt(table, index);
+    return path ? QString::fromLatin1(*path) : QString();
+}
+
+const char *const kLeftToolIcons[] = {
+    ":/pcicon/lefttoolbtn/left/normal/Text.png",
+    ":/pcicon/lefttoolbtn/left/normal/RichText.png",
+    ":/pcicon/lefttoolbtn/left/normal/barcode.png",
+    ":/pcicon/lefttoolbtn/left/normal/QRcode.png",
+    ":/pcicon/toolbaricon/nromal/picture.png",
+    ":/pcicon/lefttoolbtn/left/normal/line.png",
+    ":/pcicon/lefttoolbtn/left/normal/Blackcounter.png",
+    ":/pcicon/lefttoolbtn/left/normal/Graphical.png",
+    ":/pcicon/lefttoolbtn/left/normal/FontIcon.png",
+    ":/pcicon/lefttoolbtn/left/normal/insert_form.png",
+    ":/pcicon/lefttoolbtn/left/normal/rotate.png",
+    ":/pcicon/lefttoolbtn/left/normal/Leftalignment.png",
+    ":/pcicon/lefttoolbtn/left/normal/layer.png",
+    ":/pcicon/toolbaricon/nromal/file_white_arrow.png",
+    ":/pcicon/lefttoolbtn/left/normal/left_Smalltriangle.png",
+};
+
+// Index 12 has never had a picture; it stays empty so later indexes keep
+// their numbers.
+const char *const kCursorIcons[] = {
+    ":/pcicon/cursor/cursor_text.png",
+    ":/pcicon/cursor/cursor_barcode.png",
+    ":/pcicon/cursor/cursor_qrcode.png",
+    ":/pcicon/cursor/cursor_image.png",
+    ":/pcicon/cursor/cursor_line.png",
+    ":/pcicon/cursor/cursor_rectangle.png",
+    ":/pcicon/cursor/cursor_circular.png",
+    ":/pcicon/cursor/cursor_triangle.png",
+    ":/pcicon/cursor/cursor_richtext.png",
+    ":/pcicon/cursor/cursor_fonticon.png",
+    ":/pcicon/cursor/cursorAll.png",
+    ":/pcicon/cursor/cursorArrow.png",
+    "",
+    ":/pcicon/cursor/cursorBDiag.png",
+    ":/pcicon/cursor/cursorFDiag.png",
+    ":/pcicon/cursor/cursorHor.png",
+    ":/pcicon/cursor/cursorVer.png",
+    ":/pcicon/cursor/mouse-lock.png",
+};
+
+const char *const kPropertyIcons[] = {
+    ":/pcicon/proWidget/Erasure.png",
+    ":/pcicon/tabbar/tabbar.png",
+    ":/pcicon/rigth-key/Locallabel.png",
+    ":/pcicon/printericon/printDrive.png",
+    ":/pcicon/proWidget/Fixeddata.png",
+    ":/pcicon/proWidget/database.png",
+    ":/pcicon/proWidget/serialnumber.png",
+    ":/pcicon/proWidget/time.png",
+    ":/pcicon/proWidget/date.png",
+    ":/pcicon/proWidget/Erasure.png",
+    ":/pcicon/proWidget/Moveup.png",
+    ":/pcicon/proWidget/Movedown.png",
+    ":/pcicon/proWidget/downArrowGray.png",
+    ":/pcicon/proWidget/downArrowBlack.png",
+    ":/pcicon/proWidget/upArrowGray.png",
+    ":/pcicon/proWidget/upArrowBlack.png",
+    ":/pcicon/lefttoolbtn/left/normal/default.png",
+    ":/pcicon/proWidget/lineStyle0.png",
+    ":/pcicon/proWidget/lineStyle1.png",
+    ":/pcicon/proWidget/lineStyle2.png",
+    ":/pcicon/proWidget/lineStyle3.png",
+    ":/pcicon/proWidget/lineStyle4.png",
+    ":/pcicon/proWidget/lineStyle5.png",
+    ":/pcicon/other/leftArrow.png",
+    ":/pcicon/other/rightArrow.png",
+    ":/pcicon/proWidget/upArrowBlue.png",
+    ":/pcicon/proWidget/downArrowBlue.png",
+    ":/pcicon/proWidget/attribute_emptystate_morning.png",
+    ":/pcicon/proWidget/attribute_emptystate_afternoon.png",
+    ":/pcicon/proWidget/attribute_emptystate_night.png",
+    ":/pcicon/proWidget/attribute_emptystate_late_at_night.png",
+    ":/pcicon/proWidget/attribute_emptystate_lorvex.png",
+};
+
+struct MenuDecoration
+{
+    const char *text;
+    const char *icon;
+    const char *objectName;
+};
+
+const MenuDecoration kLayerAlignMenus[] = {
+    {QT_TRANSLATE_NOOP("ImageHelper", "Align"), ":/pcicon/rigth-key/Leftalignment_25.png", "m_alignmentMenu"},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Layer"), ":/pcicon/rigth-key/layer_80.png", "m_levelMenu"},
+};
+
+struct CodedDecoration
+{
+    const char *text;
+    bool translated;
+    const char *icon;
+    const char *objectName;
+    int code;
+};
+
+const CodedDecoration kArrangeActions[] = {
+    {QT_TRANSLATE_NOOP("ImageHelper", "Top Align"), true, ":/pcicon/rigth-key/Aligntopedge.png", "top", 28},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Bottom Align"), true, ":/pcicon/rigth-key/bottomjustify.png", "down", 29},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Left Align"), true, ":/pcicon/rigth-key/Leftalignment_25.png", "left", 26},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Right Align"), true, ":/pcicon/rigth-key/Rightalignment.png", "right", 27},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Horizontal Align"), true, ":/pcicon/rigth-key/alignhorizontalcenter.png", "horizon", 31},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Vertical Align"), true, ":/pcicon/rigth-key/alignverticalcenter.png", "vertical", 30},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Horizontal Equal"), true, ":/pcicon/rigth-key/HorizontalCenters.png", "horizonSpace", 33},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Vertical Equal"), true, ":/pcicon/rigth-key/Verticalcenterdistribution.png", "verticalSpace", 32},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Front"), true, ":/pcicon/rigth-key/BringForward.png", "moveUpAction", 37},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Next"), true, ":/pcicon/rigth-key/Sendbackward.png", "moveDownAction", 38},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Top"), true, ":/pcicon/rigth-key/Settop.png", "moveTopAction", 39},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Bottom"), true, ":/pcicon/rigth-key/Bottomsetting.png", "moveBottomAction", 40},
+};
+
+// The symbology entries name a picture that is not delivered: they show text
+// only, which keeps the long symbology names readable in the narrow menu.
+const CodedDecoration kLeftMenuActions[] = {
+    {"CODE_128", false, ":/icon/icon_line.png", "code128", 0x2004},
+    {"CODE_39", false, ":/icon/icon_line.png", "code39", 41},
+    {"EAN_13", false, ":/icon/icon_line.png", "ean13", 42},
+    {QT_TRANSLATE_NOOP("ImageHelper", "More"), true, ":/icon/icon_line.png", "more", 43},
+    {"QR_Code", false, ":/icon/icon_line.png", "qrcode", 0x2005},
+    {"PDF_417", false, ":/icon/icon_line.png", "pdf417", 44},
+    {"HANXIN", false, ":/icon/icon_line.png", "hanxin", 45},
+    {"DATA_MATRIX", false, ":/icon/icon_line.png", "datamatrix", 46},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rectangle"), true, ":/pcicon/rigth-key/graphical_rectagle.png", "rect", 0x2008},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Triangle"), true, ":/pcicon/rigth-key/graphical_triangle.png", "triangle", 48},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Ellipse"), true, ":/pcicon/rigth-key/graphical_circulr.png", "ellispe", 47},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Form"), true, ":/pcicon/rigth-key/graphical_circulr.png", "sheet", 49},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Line"), true, ":/pcicon/proWidget/lineStyle1.png", "HLine", 0x2007},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate Left"), true, ":/pcicon/rigth-key/Leftturn.png", "270", 36},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate 180"), true, ":/pcicon/rigth-key/Rotation180.png", "180", 35},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate Right"), true, ":/pcicon/rigth-key/Rightturn.png", "90", 34},
+};
+
+struct ContextDecoration
+{
+    const char *text;
+    const char *icon;
+    const char *shortcut; // empty: the entry has no shortcut
+};
+
+const ContextDecoration kContextActions[] = {
+    {QT_TRANSLATE_NOOP("ImageHelper", "Text Editor"), ":/pcicon/proWidget/text-rightkey.png", ""},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Lock"), ":/pcicon/rigth-key/lock.png", ""},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Unlock"), ":/pcicon/rigth-key/lock_open.png", ""},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Group"), ":/pcicon/rigth-key/combination.png", ""},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Copy"), ":/pcicon/rigth-key/copy-rightkey.png", "Ctrl+C"},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Cut"), ":/pcicon/rigth-key/shear-rightkey.png", "Ctrl+X"},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Delete"), ":/pcicon/rigth-key/delete-Rightkey.png", "Del"},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Paste"), ":/pcicon/rigth-key/paste-rightkey.png", "Ctrl+V"},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Label Setup"), ":/pcicon/proWidget/Labelsetting-small.png", ""},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Select All"), ":/pcicon/proWidget/Totalselection.png", "Ctrl+A"},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Fit"), ":/pcicon/foot/Adaptivewindow-small.png", "Ctrl+ALT+0"},
+};
+
+// Title-bar buttons: %1 is the corner radius, %2 the hover or pressed colour.
+struct TitleButtonRule
+{
+    const char *rule;
+    enum Colour { None, Hover, Pressed } colour;
+};
+
+const char kHelpNormal[] =
+    "QToolButton{border-style:none;padding:10px;border-radius:%1px;color:\"white\";border: 0px solid rgb(54, 128, 233)}";
+const char kPlainNormal[] = "QToolButton{border-style:none;border-radius:%1px;color:\"white\";}";
+const char kPlainHover[] = "QToolButton:hover{border-style:none;border-radius:%1px;color:\"white\";background:%2;}";
+const char kPlainPressed[] = "QToolButton:pressed{border-style:none;border-radius:%1px;color:\"white\";background:%2;}";
+const char kCloseNormal[] = "QToolButton{border-style:none;border-top-right-radius:%1px;color:\"white\";}";
+const char kCloseHover[] =
+    "QToolButton:hover{border-style:none;border-top-right-radius:%1px;color:\"white\";background:%2;}";
+const char kClosePressed[] =
+    "QToolButton:pressed{border-style:none;border-top-right-radius:%1px;color:\"white\";background:%2;}";
+
+QStringList titleButtonRules(int kind)
+{
+    using R = TitleButtonRule;
+    std::vector<R> rules;
+    switch (kind) {
+    case 0:
+        rules = {{kHelpNormal, R::None},
+                 {"QToolButton:hover{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
+                  "border: 0px solid rgb(54, 128, 233)}",
+                  R::Hover},
+                 {"QToolButton:pressed{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
+                  "border: 0px solid rgb(54, 128, 233)}",
+                  R::Pressed}};
+        break;
+    case 1:
+    case 2:
+        rules = {{kPlainNormal, R::None}, {kPlainHover, R::Hover}, {kPlainPressed, R::Pressed}};
+        break;
+    case 3:
+        rules = {{kHelpNormal, R::None},
+                 {"QToolButton:hover{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
+                  "border: 1px solid rgb(54, 128, 233)}",
+                  R::Hover},
+                 {"QToolButton:pressed{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
+                  "border: 1px solid rgb(54, 128, 233)}",
+                  R::Pressed}};
+        break;
+    case 4:
+        rules = {{kCloseNormal, R::None},
+                 {kCloseHover, R::Hover},
+                 {"QToolButton:!hover{border-style:none;border-top-right-radius:%1px;color:\"white\";background:none;}",
+                  R::None},
+                 {kClosePressed, R::Pressed},
+                 {"QToolButton:!pressed{border-style:none;border-top-right-radius:%1px;color:\"white\";background:none;}",
+                  R::None}};
+        break;
+    case 5:
+        rules = {{kCloseNormal, R::None}, {kCloseHover, R::Hover}, {kClosePressed, R::Pressed}};
+        break;
+    default:
+        return {};
+    }
+
+    // The close buttons turn red under the mouse; the others take the title
+    // bar's own blues.
+    const bool close = kind >= 4;
+    const QString hover = close ? QStringLiteral("rgb(213, 14, 0);") : QStringLiteral("#348CE5");
+    const QString pressed = close ? QStringLiteral("rgb(213, 14, 0);") : QStringLiteral("rgb(135,206,250)");
+    const int radius = 0;
+
+    QStringList sheet;
+    for (const R &r : rules) {
+        QString rule = QString::fromLatin1(r.rule).arg(radius);
+        if (r.colour == R::Hover)
+            rule = rule.arg(hover);
+        else if (r.colour == R::Pressed)
+            rule = rule.arg(pressed);
+        sheet << rule;
+    }
+    return sheet;
+}
+
+const char *const kTitleButtonIcons[] = {
+    ":/pcicon/tittleicon/question.png", ":/pcicon/tittleicon/min.png",     ":/pcicon/tittleicon/max.png",
+    ":/pcicon/tittleicon/recover.png",  ":/pcicon/tittleicon/close.png",   ":/pcicon/tittleicon/close.png",
+};
+
+} // namespace
+
+ImageHelper::ImageHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ImageHelper *ImageHelper::instance()
+{
+    static QAtomicPointer<ImageHelper> s_instance;
+    static QMutex s_mutex;
+    if (!s_instance.loadAcquire()) {
+        QMutexLocker lock(&s_mutex);
+        if (!s_instance.loadAcquire())
+            s_instance.storeRelease(new ImageHelper);
+    }
+    return s_instance.loadAcquire();
+}
+
+QString ImageHelper::leftToolIconPath(int index) const
+{
+    return pathAt(kLeftToolIcons, index);
+}
+
+QString ImageHelper::cursorIconPath(int index) const
+{
+    return pathAt(kCursorIcons, index);
+}
+
+QString ImageHelper::propertyIconPath(int index) const
+{
+    return pathAt(kPropertyIcons, index);
+}
+
+QCursor ImageHelper::cursor(int index) const
+{
+    const QPixmap picture(cursorIconPath(index));
+    if (picture.isNull())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+}
+
+void ImageHelper::createLayerAlignMenus(QMenu *menu, int kind) const
+{
+    const MenuDecoration *d = entryAt(kLayerAlignMenus, kind);
+    if (!menu || !d)
+        return;
+    menu->setTitle(tr(d->text));
+    menu->setObjectName(QString::fromLatin1(d->objectName));
+    menu->setIcon(QIcon(QString::fromLatin1(d->icon)));
+}
+
+void ImageHelper::decorateArrangeAction(QAction *action, int index, bool checkable) const
+{
+    const CodedDecoration *d = entryAt(kArrangeActions, index);
+    if (!action || !d)
+        return;
+    action->setText(tr(d->text));
+    action->setIcon(QIcon(QString::fromLatin1(d->icon)));
+    action->setCheckable(checkable);
+    // The canvas's context menu reuses these looks for actions that it
+    // connects itself; only the palette's drop-downs dispatch by code.
+    if (!checkable)
+        return;
+    action->setObjectName(QString::fromLatin1(d->objectName));
+    action->setProperty(d->objectName, d->code);
+}
+
+void ImageHelper::decorateContextAction(QAction *action, int index) const
+{
+    const ContextDecoration *d = entryAt(kContextActions, index);
+    if (!action || !d)
+        return;
+    action->setText(tr(d->text));
+    action->setIcon(QIcon(QString::fromLatin1(d->icon)));
+    if (*d->shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(d->shortcut), QKeySequence::NativeText));
+}
+
+void ImageHelper::decorateLeftMenuAction(QAction *action, int index) const
+{
+    const CodedDecoration *d = entryAt(kLeftMenuActions, index);
+    if (!action || !d)
+        return;
+    action->setText(d->translated ? tr(d->text) : QString::fromLatin1(d->text));
+    action->setIcon(QIcon(QString::fromLatin1(d->icon)));
+    action->setObjectName(QString::fromLatin1(d->objectName));
+    action->setProperty(d->objectName, d->code);
+    action->setCheckable(true);
+}
+
+void ImageHelper::setTitleButtonStyle(QAbstractButton *button, int kind) const
+{
+    const char *const *icon = entryAt(kTitleButtonIcons, kind);
+    if (!button || !icon)
+        return;
+    button->setIcon(QIcon(QString::fromLatin1(*icon)));
+    button->setIconSize(QSize(32, 32));
+    button->setStyleSheet(titleButtonRules(kind).join(QString()));
+}

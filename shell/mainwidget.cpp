@@ -1,0 +1,690 @@
+#include "shell/mainwidget.h"
+
+#include "canvas/graphicsscene.h"
+#include "canvas/paperitem.h"
+#include "document/creationrecords.h"
+#include "document/iomanager.h"
+#include "items/constants.h"
+#include "items/unitconversion.h"
+#include "printing/datamanager.h"
+#include "properties/itemmanager.h"
+#include "shell/centertabwidget.h"
+#include "shell/centerwidget.h"
+#include "shell/footwidget.h"
+#include "shell/helper.h"
+#include "shell/imagehelper.h"
+#include "shell/leftmenuwidget.h"
+#include "shell/loginwidget.h"
+#include "shell/maintitlewidget.h"
+#include "shell/toolbar.h"
+#include "web/loadbarcodejs.h"
+#include "web/loadfonticonjs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <QWebView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Element types as the scene's factory map knows them.
+enum ItemType { LineType = 1, RectType, EllipseType, TriangleType, TextType, ImageType,
+                BarcodeType, QRCodeType, RichTextType, FontIconType };
+
+const int maxRecentFiles = 10;
+// The fit zoom leaves this much room round the label, and keeps room for the
+// property area when it is about to be shown but not laid out yet.
+const int fitMargin = 100;
+const int hiddenPanelReserve = 310;
+}
+
+void loadStyleSheet(const QString &path)
+{
+    QFile file(path);
+    QString sheet;
+    if (file.open(QIODevice::ReadOnly)) {
+        sheet = QString::fromUtf8(file.readAll());
+        file.close();
+    }
+    qApp->setStyleSheet(sheet);
+}
+
+MainWidget::MainWidget(QWidget *parent)
+    : QWidget(parent)
+    , form(new Form)
+{
+    setupUi();
+    g_defaultText = tr("Please Input Content");
+
+    windowMaximized = true;
+    centering = false;
+    showMaximized();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+
+    form->mainCenterWidget->setPropertyPanelVisible(false);
+    initActionStates();
+
+    setAcceptDrops(true);
+
+    IOManager::instance()->readConfig();
+
+    if (g_recentFiles.size() > maxRecentFiles)
+        g_recentFiles.erase(g_recentFiles.begin() + maxRecentFiles, g_recentFiles.end());
+    setActionStates({{13, !g_recentFiles.isEmpty()}});
+
+    currentDocumentName.clear();
+    tabNames = QStringList{tr("Startup Page")};
+    newLabelDialog = nullptr;
+    labelSetupDialog = nullptr;
+
+    g_dataManager = new DataManager();
+
+    CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
+    connect(tabs, &CenterTabWidget::currentTabClosedSignal, this, &MainWidget::action_close_triggered);
+    connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWidget::clipboardDataChangedSlot);
+
+    createShortcuts();
+
+    setDatabaseActions(false);
+
+    // The bridges start loading their pages now, so that the barcode page is
+    // ready by the time the first barcode is drawn.
+    LoadBarcodeJS::instance();
+    QWebView *picker = LoadFontIconJS::instance()->webView;
+    picker->setParent(this);
+    picker->hide();
+
+    ItemManager::instance();
+}
+
+MainWidget::~MainWidget()
+{
+    delete form;
+}
+
+void MainWidget::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWidget"));
+    resize(1800, 907);
+    setMinimumSize(0, 0);
+    setWindowIcon(QIcon(QStringLiteral(":/titleIcon/Lorvex.ico")));
+    // The window's style-sheet background is its visible frame; a QWidget
+    // subclass paints it only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
+
+    auto *column = new QVBoxLayout(this);
+    form->verticalLayout_2 = column;
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setSpacing(0);
+    column->setContentsMargins(1, 1, 1, 1);
+
+    auto *title = new MainTitleWidget(this);
+    form->mainTitleWidget = title;
+    title->setObjectName(QStringLiteral("mainTitleWidget"));
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    title->setMinimumHeight(30);
+    title->setMaximumHeight(30);
+    column->addWidget(title);
+
+    auto *toolRow = new QHBoxLayout();
+    form->horizontalLayout = toolRow;
+    toolRow->setObjectName(QStringLiteral("horizontalLayout"));
+    toolRow->setSpacing(0);
+    column->addLayout(toolRow);
+
+    auto *login = new LoginWidget(this);
+    form->widget = login;
+    login->setObjectName(QStringLiteral("widget"));
+    login->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    login->setFixedSize(120, 75);
+    toolRow->addWidget(login);
+
+    auto *toolBar = new ToolBar(this);
+    form->mainToolWidget = toolBar;
+    toolBar->setObjectName(QStringLiteral("mainToolWidget"));
+    toolBar->setFixedHeight(75);
+    toolRow->addWidget(toolBar);
+
+    auto *workRow = new QHBoxLayout();
+    form->horizontalLayout_2 = workRow;
+    workRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    workRow->setSpacing(0);
+    workRow->setContentsMargins(0, -1, -1, -1);
+    column->addLayout(workRow);
+
+    auto *palette = new LeftMenuWidget(this);
+    form->mainLeftMenuWidget = palette;
+    palette->setObjectName(QStringLiteral("mainLeftMenuWidget"));
+    palette->setFixedWidth(120);
+    palette->setSizeIncrement(0, 0);
+    workRow->addWidget(palette);
+
+    auto *center = new CenterWidget(this);
+    form->mainCenterWidget = center;
+    center->setObjectName(QStringLiteral("mainCenterWidget"));
+    center->setMinimumWidth(571);
+    workRow->addWidget(center);
+
+    auto *foot = new FootWidget(this);
+    form->mainFootWidget = foot;
+    foot->setObjectName(QStringLiteral("mainFootWidget"));
+    foot->setFixedHeight(28);
+    column->addWidget(foot);
+
+    column->setStretch(2, 3);
+    setWindowTitle(tr("MainWidget"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+void MainWidget::createShortcuts()
+{
+    using Slot = void (MainWidget::*)();
+    const struct {
+        const char *key;
+        Slot slot;
+    } table[] = {
+        {"Ctrl+A", &MainWidget::action_allselect_triggered},
+        {"Ctrl+W", &MainWidget::action_close_triggered},
+        {"Ctrl+B", &MainWidget::action_bold_triggered},
+        {"Ctrl+I", &MainWidget::action_italic_triggered},
+        {"Ctrl+U", &MainWidget::action_underline_triggered},
+        {"Ctrl+T", &MainWidget::action_rotation90_triggered},
+        {"F1", &MainWidget::action_help_triggered},
+    };
+    for (const auto &entry : table) {
+        auto *shortcut = new QShortcut(QKeySequence(QLatin1String(entry.key)), this);
+        const Slot slot = entry.slot;
+        // The start page is no document: a shortcut there would act on the
+        // scene of a document that is not on screen.
+        connect(shortcut, &QShortcut::activated, this, [this, slot] {
+            if (form->mainCenterWidget->tabWidget()->currentIndex() != 0)
+                (this->*slot)();
+        });
+    }
+}
+
+CenterWidget *MainWidget::centerWidget() const
+{
+    return form->mainCenterWidget;
+}
+
+void MainWidget::setWindowMaxState(bool maximized)
+{
+    windowMaximized = maximized;
+    emit windowMaxChangedSignal(maximized);
+}
+
+void MainWidget::setPropertyWidget(QWidget *widget)
+{
+    form->mainCenterWidget->setPropertyWidget(widget);
+}
+
+QGraphicsView *MainWidget::currentView() const
+{
+    if (!g_currentScene || g_currentScene->views().isEmpty())
+        return nullptr;
+    return g_currentScene->views().first();
+}
+
+// ---- document tabs ---------------------------------------------------------
+
+double MainWidget::calcFitZoom(double w, double h, int rotate)
+{
+    const CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
+    const int areaWidth = tabs->width();
+    const int areaHeight = tabs->height();
+    const int reserve = form->mainCenterWidget->width() == areaWidth ? hiddenPanelReserve : 0;
+
+    double wPx = UnitConversion::mmToPxUnzoomed(w);
+    double hPx = UnitConversion::mmToPxUnzoomed(h);
+    if (rotate != 0)
+        std::swap(wPx, hPx);
+
+    const double zoom = std::min((areaWidth - fitMargin - reserve) / wPx, (areaHeight - fitMargin) / hPx);
+    // A paper of size 0 or a tab area smaller than the margins has no fit;
+    // every caller divides by the zoom, so it falls back to 100 %.
+    if (!std::isfinite(zoom) || zoom <= 0.0)
+        return 1.0;
+    return zoom;
+}
+
+void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const QString &name)
+{
+    CenterWidget *center = form->mainCenterWidget;
+    CenterTabWidget *tabs = center->tabWidget();
+    center->setPropertyPanelVisible(true);
+
+    auto *view = new QGraphicsView();
+    view->setDragMode(QGraphicsView::RubberBandDrag);
+    view->setMouseTracking(true);
+
+    auto *scene = new GraphicsScene();
+    g_currentScene = scene;
+    scene->setBackgroundBrush(QColor(QStringLiteral("#d8d8d8")));
+    view->setScene(scene);
+
+    const QRectF rect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
+                      20 * UnitConversion::mmToPxUnzoomed(params.h));
+    scene->setSceneRect(rect);
+    view->centerOn(rect.center());
+    Helper::instance()->setScrollBarStyle(view);
+
+    QString tabName;
+    double zoom;
+    if (fromFile != 0) {
+        tabName = name.isEmpty() ? currentDocumentName : name;
+        view->rotate(params.rotate);
+        zoom = params.zoomfactor;
+    } else {
+        const QString base = tr("New Label Template");
+        for (int n = 1;; ++n) {
+            tabName = base + QString::number(n);
+            if (!tabNames.contains(tabName))
+                break;
+        }
+        zoom = calcFitZoom(params.w, params.h, params.rotate);
+    }
+    tabNames.append(tabName);
+
+    PaperParams paper = params;
+    paper.zoomfactor = zoom;
+    scene->createPaper(paper);
+    scene->registerItemFactories();
+
+    tabs->addTab(view, QString());
+
+    // A new tab is set up here completely; the tab-change handling would only
+    // repeat it, so it is kept out of this one change.
+    disconnect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
+    tabs->setCurrentWidget(view);
+    emit cancelItemSelected();
+    connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
+
+    center->addTabButton();
+    center->setCurrentTabName(tabName);
+    center->setCurrentTabModified(false);
+    center->setCurrentTabState(fromFile == 1 && !name.isEmpty() ? 1 : 2);
+
+    connect(scene->undoStack(), &QUndoStack::canUndoChanged, this, &MainWidget::canUndoSlot);
+    connect(scene->undoStack(), &QUndoStack::canRedoChanged, this, &MainWidget::canRedoSlot);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged,
+            this, &MainWidget::horizontalScrollBarValueChangedSlot);
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged,
+            this, &MainWidget::verticalScrollBarValueChangedSlot);
+    connect(view->horizontalScrollBar(), &QScrollBar::rangeChanged,
+            this, &MainWidget::horizontalScrollBarRangeChangedSlot);
+    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged,
+            this, &MainWidget::verticalScrollBarRangeChangedSlot);
+
+    applyDocumentActionStates(false);
+}
+
+void MainWidget::tabWidget_currentChanged(int index)
+{
+    emit cancelItemSelected();
+    CenterWidget *center = form->mainCenterWidget;
+    CenterTabWidget *tabs = center->tabWidget();
+    if (!tabs->currentWidget())
+        return;
+
+    if (index == 0) {
+        center->setPropertyPanelVisible(false);
+        initActionStates();
+        return;
+    }
+
+    center->setPropertyPanelVisible(true);
+    const bool modified = center->isCurrentTabModified();
+    applyDocumentActionStates(modified);
+    setActionStates({{4, modified}});
+
+    auto *view = qobject_cast<QGraphicsView *>(tabs->currentWidget());
+    auto *scene = view ? qobject_cast<GraphicsScene *>(view->scene()) : nullptr;
+    if (!scene)
+        return;
+    g_currentScene = scene;
+    scene->views().first()->centerOn(scene->sceneRect().center());
+    scene->selectionChangedSlot();
+}
+
+void MainWidget::removeDocumentTab(int index)
+{
+    CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
+    if (index < tabNames.size())
+        tabNames.removeAt(index);
+    QWidget *page = tabs->widget(index);
+    tabs->removeTab(index);
+    tabs->removeTabButton(index);
+
+    QMap<int, QString> renumbered;
+    for (auto it = openDocuments.cbegin(); it != openDocuments.cend(); ++it) {
+        if (it.key() < index)
+            renumbered.insert(it.key(), it.value());
+        else if (it.key() > index)
+            renumbered.insert(it.key() - 1, it.value());
+    }
+    openDocuments = renumbered;
+
+    if (tabs->count() == 1)
+        initActionStates();
+
+    // The closed document's view and scene are freed; g_currentScene must
+    // then not keep pointing at that scene, which it would when the start
+    // page became current.
+    if (auto *view = qobject_cast<QGraphicsView *>(page)) {
+        QGraphicsScene *scene = view->scene();
+        if (scene == g_currentScene)
+            g_currentScene = nullptr;
+        if (scene)
+            scene->deleteLater();
+    }
+    if (page)
+        page->deleteLater();
+}
+
+void MainWidget::action_close_triggered()
+{
+    const int index = form->mainCenterWidget->tabWidget()->currentIndex();
+    if (index <= 0)
+        return;
+    removeDocumentTab(index);
+}
+
+bool MainWidget::closeAllDocuments()
+{
+    CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
+    for (int i = tabs->count() - 1; i >= 1; --i) {
+        tabs->setCurrentIndex(i);
+        action_close_triggered();
+    }
+    return tabs->count() == 1;
+}
+
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    if (closeAllDocuments())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWidget::horizontalScrollBarValueChangedSlot(int)
+{
+    if (g_currentScene)
+        g_currentScene->update();
+}
+
+void MainWidget::verticalScrollBarValueChangedSlot(int)
+{
+    if (g_currentScene)
+        g_currentScene->update();
+}
+
+void MainWidget::horizontalScrollBarRangeChangedSlot(int, int)
+{
+    if (QGraphicsView *view = currentView()) {
+        centering = true;
+        view->centerOn(g_currentScene->sceneRect().center());
+        centering = false;
+    }
+}
+
+void MainWidget::verticalScrollBarRangeChangedSlot(int min, int max)
+{
+    horizontalScrollBarRangeChangedSlot(min, max);
+}
+
+// ---- command states ------------------------------------------------------
+// The command widgets (title-bar menus, tool bar, palette) are switched by
+// code through the action-enable service; the window hands every change to
+// setActionStates so that each state change has one way out.
+
+void MainWidget::setActionStates(const QMap<int, QVariant> &states)
+{
+    Q_UNUSED(states)
+}
+
+void MainWidget::initActionStates()
+{
+}
+
+void MainWidget::applyDocumentActionStates(bool modified)
+{
+    QMap<int, QVariant> states{{4, modified}};
+    if (g_currentScene && QApplication::clipboard()->mimeData()
+        && QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/itemData"))) {
+        states.insert(0x1007, true);
+        g_currentScene->setPasteAvailable(true);
+    }
+    setActionStates(states);
+}
+
+void MainWidget::updateSelectionActions(const QList<QGraphicsItem *> &items)
+{
+    Q_UNUSED(items)
+}
+
+void MainWidget::setDatabaseActions(bool on)
+{
+    setActionStates({{0x4001, on}});
+}
+
+void MainWidget::databaseButton(int n)
+{
+    setDatabaseActions(n != 0);
+}
+
+void MainWidget::canUndoSlot(bool on)
+{
+    setActionStates({{0x1002, on}});
+}
+
+void MainWidget::canRedoSlot(bool on)
+{
+    setActionStates({{0x1003, on}});
+}
+
+void MainWidget::clipboardDataChangedSlot()
+{
+    if (!g_currentScene)
+        return;
+    setActionStates({{0x1007, true}});
+    g_currentScene->setPasteAvailable(true);
+}
+
+// ---- insert commands -------------------------------------------------------
+
+void MainWidget::startInsertMode(int itemType, int cursorIndex)
+{
+    g_currentScene->setMode(GraphicsScene::InsertMode);
+    g_currentScene->setInsertType(itemType);
+    if (QGraphicsView *view = currentView())
+        view->viewport()->setCursor(ImageHelper::instance()->cursor(cursorIndex));
+}
+
+void MainWidget::textAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(TextType, 0);
+}
+
+void MainWidget::barCodeAction_triggered(int symbology)
+{
+    if (!g_currentScene)
+        return;
+    startInsertMode(BarcodeType, 1);
+    g_barcodeType = symbology;
+}
+
+void MainWidget::QRCodeAction_triggered(int symbology)
+{
+    if (!g_currentScene)
+        return;
+    startInsertMode(QRCodeType, 2);
+    g_qrcodeType = symbology;
+}
+
+void MainWidget::imageAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(ImageType, 3);
+}
+
+void MainWidget::lineAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(LineType, 4);
+}
+
+void MainWidget::rectAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(RectType, 5);
+}
+
+void MainWidget::ellipseAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(EllipseType, 6);
+}
+
+void MainWidget::triangleAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(TriangleType, 7);
+}
+
+void MainWidget::richTextAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(RichTextType, 8);
+}
+
+void MainWidget::fontIconAction_triggered()
+{
+    if (g_currentScene)
+        startInsertMode(FontIconType, 9);
+}
+
+// ---- editing commands ------------------------------------------------------
+
+void MainWidget::action_allselect_triggered()
+{
+    if (g_currentScene)
+        emit g_currentScene->selectItemSignal();
+}
+
+void MainWidget::action_undo_triggered()
+{
+    if (g_currentScene)
+        g_currentScene->undoStack()->undo();
+}
+
+void MainWidget::action_redo_triggered()
+{
+    if (g_currentScene)
+        g_currentScene->undoStack()->redo();
+}
+
+// The arrangement, clipboard, text-format, lock and zoom operations belong to
+// the scene; these commands reach them once the scene offers them.
+void MainWidget::action_alitop_triggered() {}
+void MainWidget::action_alibottom_triggered() {}
+void MainWidget::action_alileft_triggered() {}
+void MainWidget::action_aliright_triggered() {}
+void MainWidget::action_horcenter_triggered() {}
+void MainWidget::action_vercenter_triggered() {}
+void MainWidget::action_horsame_triggered() {}
+void MainWidget::action_versame_triggered() {}
+void MainWidget::action_movetop_triggered() {}
+void MainWidget::action_movelast_triggered() {}
+void MainWidget::action_movenext_triggered() {}
+void MainWidget::action_movebottom_triggered() {}
+void MainWidget::action_rotation90_triggered() {}
+void MainWidget::action_bold_triggered() {}
+void MainWidget::action_italic_triggered() {}
+void MainWidget::action_underline_triggered() {}
+void MainWidget::action_lock_triggered() {}
+void MainWidget::action_copy_triggered() {}
+void MainWidget::action_cut_triggered() {}
+void MainWidget::action_paste_triggered() {}
+void MainWidget::action_del_triggered() {}
+void MainWidget::action_zoomfit_triggered() {}
+
+void MainWidget::action_help_triggered()
+{
+}
+
+// ---- paper and dialog commands -------------------------------------------
+
+void MainWidget::applyPaperProperties(const PaperParams &params)
+{
+    g_paperWidth = params.w;
+    g_paperHeight = params.h;
+    g_paperColCount = params.colcount;
+    g_paperColSpacing = params.colspacing;
+    g_paperHorOffset = params.horoffset;
+    g_paperVerOffset = params.veroffset;
+    g_paperMoreSelect = params.moreselect;
+    g_paperShapeIndex = params.shapeindex;
+    IOManager::instance()->writeConfig();
+
+    PaperItem *paper = g_currentScene ? g_currentScene->paperItem() : nullptr;
+    if (!paper)
+        return;
+    // The label keeps its zoom here: refitting means rescaling every element
+    // with the paper, which is the scene's zoom operation.
+    paper->setW(params.w);
+    paper->setH(params.h);
+    paper->setColcount(params.colcount);
+    paper->setColspacing(params.colspacing);
+    paper->setHoroffset(params.horoffset);
+    paper->setVeroffset(params.veroffset);
+    paper->setMoreselect(params.moreselect);
+    paper->setShapeindex(params.shapeindex);
+
+    const QRectF rect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
+                      20 * UnitConversion::mmToPxUnzoomed(params.h));
+    g_currentScene->setSceneRect(rect);
+    if (QGraphicsView *view = currentView())
+        view->centerOn(rect.center());
+}
+
+void MainWidget::setPaperRotation(QObject *paper, int rotate)
+{
+    if (!paper)
+        return;
+    paper->setProperty("rotate", rotate);
+    if (QGraphicsView *view = currentView())
+        view->setTransform(QTransform().rotate(rotate));
+}
+
+// The new-label and label-setup dialogs and the printer driver's settings
+// dialog are what these commands run; they act once those dialogs exist.
+void MainWidget::action_new_triggered() {}
+void MainWidget::action_papersettings_triggered() {}
+void MainWidget::newLabelToolButtonClickedSlot() {}
+void MainWidget::modifyLabelToolButtonClickedSlot() {}
+
+void MainWidget::printProperty(WId owner)
+{
+    Q_UNUSED(owner)
+}
+
+void MainWidget::setPrinterDefalt(const QString &name)
+{
+    g_printerName = name;
+}

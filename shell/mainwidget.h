@@ -1,0 +1,175 @@
+#pragma once
+// The one main window of the program: a frameless window holding the title
+// bar, the tool bar, the element palette, the centre area with the document
+// tabs and the status bar. It creates the long-lived objects of the shell and
+// turns commands into work for the current document.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+class QBoxLayout;
+class QGraphicsItem;
+class QGraphicsView;
+class QHBoxLayout;
+class QVBoxLayout;
+class CenterWidget;
+class FootWidget;
+class GraphicsScene;
+class LeftMenuWidget;
+class LoginWidget;
+class MainTitleWidget;
+class ToolBar;
+class NewFileBuild;
+class LabelSizeSet;
+class DataBaseManagement;
+class updateWidget;
+struct PaperParams;
+
+// Reads the file whole as UTF-8 and makes it the application style sheet; a
+// file that cannot be opened leaves the application without one.
+void loadStyleSheet(const QString &path);
+
+class MainWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The child widgets built by setupUi; owned by the window.
+    struct Form {
+        QVBoxLayout *verticalLayout_2 = nullptr;
+        MainTitleWidget *mainTitleWidget = nullptr;
+        QHBoxLayout *horizontalLayout = nullptr;
+        LoginWidget *widget = nullptr;
+        ToolBar *mainToolWidget = nullptr;
+        QHBoxLayout *horizontalLayout_2 = nullptr;
+        LeftMenuWidget *mainLeftMenuWidget = nullptr;
+        CenterWidget *mainCenterWidget = nullptr;
+        FootWidget *mainFootWidget = nullptr;
+    };
+
+    explicit MainWidget(QWidget *parent = nullptr);
+    ~MainWidget() override;
+
+    Form *form = nullptr;
+    // True while the window is maximised; the title bar reads it to choose
+    // between maximise and restore.
+    bool windowMaximized = true;
+    // True only while a scroll-range change re-centres the view; elements move
+    // nothing meanwhile, so the re-centring cannot drag them.
+    bool centering = false;
+    // Tab name for the next document read from a file when the reader passes none.
+    QString currentDocumentName;
+    // One name per tab, index equal to the tab index; entry 0 is the start page.
+    QStringList tabNames;
+    // Tab index to the file of that document ("" while it was never saved).
+    QMap<int, QString> openDocuments;
+    NewFileBuild *newLabelDialog = nullptr;
+    LabelSizeSet *labelSetupDialog = nullptr;
+    DataBaseManagement *dataImportDialog = nullptr;
+    updateWidget *updateWindow = nullptr;
+    bool printing = false;
+
+    CenterWidget *centerWidget() const;
+
+    void setWindowMaxState(bool maximized);
+    // Shows the panel of the selected elements, or the empty-selection panel for null.
+    void setPropertyWidget(QWidget *widget);
+
+    // Makes a document tab with its view, scene and paper; the new tab is
+    // current and g_currentScene is its scene on return. fromFile is 0 for a
+    // new label and 1 for a label read from a document.
+    void createLabelTab(int fromFile, const PaperParams &params, const QString &name);
+    // The zoom at which a label of w x h millimetres fits the tab area.
+    double calcFitZoom(double w, double h, int rotate);
+    void removeDocumentTab(int index);
+
+    void updateSelectionActions(const QList<QGraphicsItem *> &items);
+    void setActionStates(const QMap<int, QVariant> &states);
+    void initActionStates();
+    void applyDocumentActionStates(bool modified);
+    void setDatabaseActions(bool on);
+
+    void applyPaperProperties(const PaperParams &params);
+    void setPaperRotation(QObject *paper, int rotate);
+
+signals:
+    void cancelItemSelected();
+    void checkupdate();
+    void windowMaxChangedSignal(bool maximized);
+
+public slots:
+    void action_new_triggered();
+    void action_papersettings_triggered();
+    void newLabelToolButtonClickedSlot();
+    void modifyLabelToolButtonClickedSlot();
+    void printProperty(WId owner);
+    void setPrinterDefalt(const QString &name);
+
+    void textAction_triggered();
+    void imageAction_triggered();
+    void lineAction_triggered();
+    void rectAction_triggered();
+    void ellipseAction_triggered();
+    void triangleAction_triggered();
+    void richTextAction_triggered();
+    void fontIconAction_triggered();
+    void barCodeAction_triggered(int symbology);
+    void QRCodeAction_triggered(int symbology);
+
+    void action_alitop_triggered();
+    void action_alibottom_triggered();
+    void action_alileft_triggered();
+    void action_aliright_triggered();
+    void action_horcenter_triggered();
+    void action_vercenter_triggered();
+    void action_horsame_triggered();
+    void action_versame_triggered();
+    void action_movetop_triggered();
+    void action_movelast_triggered();
+    void action_movenext_triggered();
+    void action_movebottom_triggered();
+    void action_rotation90_triggered();
+    void action_bold_triggered();
+    void action_italic_triggered();
+    void action_underline_triggered();
+    void action_lock_triggered();
+    void action_copy_triggered();
+    void action_cut_triggered();
+    void action_paste_triggered();
+    void action_del_triggered();
+    void action_allselect_triggered();
+    void action_undo_triggered();
+    void action_redo_triggered();
+    void action_zoomfit_triggered();
+    void action_help_triggered();
+
+    void action_close_triggered();
+    void tabWidget_currentChanged(int index);
+    void horizontalScrollBarValueChangedSlot(int value);
+    void verticalScrollBarValueChangedSlot(int value);
+    void horizontalScrollBarRangeChangedSlot(int min, int max);
+    void verticalScrollBarRangeChangedSlot(int min, int max);
+
+    void canUndoSlot(bool on);
+    void canRedoSlot(bool on);
+    void clipboardDataChangedSlot();
+    void databaseButton(int n);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupUi();
+    void createShortcuts();
+    // Inserts elements of the given type with the next press on the canvas.
+    void startInsertMode(int itemType, int cursorIndex);
+    // The first view of the current scene, or null.
+    QGraphicsView *currentView() const;
+    // Closes the document tabs from the last one down; true when only the
+    // start page is left.
+    bool closeAllDocuments();
+};

@@ -1,0 +1,575 @@
+// The linear barcode element: what it encodes (zero-filling, the sample
+// fallback, ideographs), what it asks the barcode page for, and whether what
+// it draws scans back as its content.
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebView>
+
+#include <zint.h>
+
+#include "canvas/paperitem.h"
+#include "document/creationrecords.h"
+#include "items/barcodeitem.h"
+#include "items/barcodetypemanager.h"
+#include "items/constants.h"
+#include "items/unitconversion.h"
+#include "web/loadbarcodejs.h"
+
+#include "support/barcodescan.h"
+#include "support/paperfixture.h"
+
+namespace {
+
+BarcodeItem *makeBarcode(PaperFixture &fixture, int type, const QString &text,
+                         double fontsize = 6.0, double w = 0, double h = 0)
+{
+    auto *element = new BarcodeItem(fixture.paper());
+    BarcodeItemParams record;
+    record.barcodetype = type;
+    record.text = QStringList(text);
+    record.fontsize = fontsize;
+    record.w = w;
+    record.h = h;
+    element->applyItemParams(record);
+    return element;
+}
+
+// Sizes the element so the picture is drawn one to one, leaving room for the
+// human-readable text under it.
+void fitToPicture(BarcodeItem *element)
+{
+    const QImage picture = element->picture();
+    const QSizeF minimum = element->minimumSize();
+    element->setW(qMax<double>(picture.width(), minimum.width()));
+    if (BarcodeItem::drawnByPage(element->barcodetype()))
+        return; // the page's picture is as high as the element asked for
+    element->setH(picture.height() + minimum.height());
+}
+
+bool onlyOpaqueBlackOrClear(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel != 0xFF000000u && qAlpha(pixel) != 0)
+                return false;
+        }
+    return true;
+}
+
+bool hasOpaquePixel(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+// The dark pixels' bounding box in a rectangle of a rendered picture.
+QRect darkBox(const QImage &image, const QRect &area = QRect())
+{
+    const QRect scan = area.isNull() ? image.rect() : area & image.rect();
+    QRect box;
+    for (int y = scan.top(); y <= scan.bottom(); ++y)
+        for (int x = scan.left(); x <= scan.right(); ++x)
+            if (darkness(image, x, y) > 0.5)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// zint's own raster of a content, drawn the way the element masks it, for
+// the symbologies zbar cannot read back.
+QImage bareZint(int symbology, const QByteArray &content)
+{
+    zint_symbol *symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    symbol->show_hrt = 0;
+    QImage picture;
+    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<unsigned char *>(
+                                               const_cast<char *>(content.constData())), 0, 0)
+        < ZINT_ERROR) {
+        picture = QImage(reinterpret_cast<const uchar *>(symbol->bitmap), symbol->bitmap_width,
+                         symbol->bitmap_height, symbol->bitmap_width * 3, QImage::Format_RGB888)
+                      .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, picture.pixel(x, y) == 0xFF000000u ? 0xFF000000u : 0u);
+    }
+    ZBarcode_Delete(symbol);
+    return picture;
+}
+
+} // namespace
+
+class TestBarcodeItem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void scansAsContent_data();
+    void scansAsContent();
+    void zeroFilling_data();
+    void zeroFilling();
+    void pageOptions_data();
+    void pageOptions();
+    void rejectedText_data();
+    void rejectedText();
+    void ideographDrawsSample_data();
+    void ideographDrawsSample();
+    void textPlacement_data();
+    void textPlacement();
+    void elementLowerThanText();
+    void minimumSize_data();
+    void minimumSize();
+    void recordApplied();
+    void pagePictureKeptWithoutAnswer();
+};
+
+void TestBarcodeItem::initTestCase()
+{
+    // An EAN element made while the page is still loading has no picture
+    // yet, and making it does not wait for the page.
+    PaperFixture fixture;
+    LoadBarcodeJS *bridge = LoadBarcodeJS::instance();
+    QVERIFY(!bridge->isPageLoaded());
+    BarcodeItem *early = makeBarcode(fixture, 13, "123456789012", 20, 0, 100);
+    QVERIFY(early->picture().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(bridge->isPageLoaded(), 15000);
+    early->refreshContent();
+    QVERIFY(!early->picture().isNull());
+}
+
+void TestBarcodeItem::scansAsContent_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<QString>("scanned");
+    // The samples of the symbology table, and contents that show what the
+    // element adds (check digits, zero-filling) or passes through.
+    QTest::newRow("CODE_128") << 20 << "12345678" << "CODE-128" << "12345678";
+    QTest::newRow("CODE_128 text") << 20 << "Label-42 ok" << "CODE-128" << "Label-42 ok";
+    QTest::newRow("CODE_39") << 8 << "CODE39-12" << "CODE-39" << "CODE39-12";
+    QTest::newRow("CODE_93") << 25 << "12345678" << "CODE-93" << "12345678";
+    QTest::newRow("EAN_13") << 13 << "123456789012" << "EAN-13" << "1234567890128";
+    QTest::newRow("EAN_13 check digit given") << 13 << "4006381333931" << "EAN-13"
+                                              << "4006381333931";
+    QTest::newRow("EAN_8") << 60000 << "1234567" << "EAN-8" << "12345670";
+    QTest::newRow("EAN_8 zero-filled") << 60000 << "5512" << "EAN-8" << "00055123";
+    QTest::newRow("UPC_E") << 37 << "123456" << "UPC-E" << "01234565";
+    QTest::newRow("UPC_A") << 34 << "12345678901" << "UPC-A" << "123456789012";
+    QTest::newRow("ITF") << 89 << "1234567890123" << "I2/5" << "12345678901231";
+    QTest::newRow("ITF zero-filled") << 89 << "123" << "I2/5" << "00000000001236";
+    QTest::newRow("C25INTER") << 3 << "12345678" << "I2/5" << "12345678";
+    QTest::newRow("CODABAR") << 18 << "A12345678A" << "Codabar" << "A12345678A";
+    QTest::newRow("RSS_14") << 29 << "12345678" << "DataBar" << "0100000123456784";
+    QTest::newRow("line feeds dropped") << 20 << "1234\n5678" << "CODE-128" << "12345678";
+    // zbar does not read industrial 2 of 5: compared with zint's own raster.
+    QTest::newRow("C25IND") << 7 << "12345678" << "" << "";
+}
+
+void TestBarcodeItem::scansAsContent()
+{
+    QFETCH(int, type);
+    QFETCH(QString, content);
+    QFETCH(QString, symbology);
+    QFETCH(QString, scanned);
+    PaperFixture fixture;
+    const bool page = BarcodeItem::drawnByPage(type);
+    // The page's bars are a tenth of the font size wide: 20 points give two
+    // pixels per module.
+    BarcodeItem *element = makeBarcode(fixture, type, content, page ? 20 : 6, 0, page ? 110 : 0);
+    QCOMPARE(element->text(), QStringList(content));
+    const QImage picture = element->picture();
+    QVERIFY(!picture.isNull());
+    if (!page)
+        QVERIFY(onlyOpaqueBlackOrClear(picture));
+    fitToPicture(element);
+
+    if (symbology.isEmpty()) {
+        QCOMPARE(picture, bareZint(type, content.toUtf8()));
+        return;
+    }
+    const QList<ScannedCode> codes = scanWithZbar(renderContent(element, 2));
+    QCOMPARE(codes.size(), 1);
+    QCOMPARE(codes.first().symbology, symbology);
+    QCOMPARE(codes.first().data, scanned);
+}
+
+void TestBarcodeItem::zeroFilling_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("EAN_13 short") << 13 << "123" << "000000000123";
+    QTest::newRow("EAN_13 long") << 13 << "12345678901234" << "123456789012";
+    QTest::newRow("EAN_13 exact") << 13 << "590123412345" << "590123412345";
+    QTest::newRow("EAN_8 sample") << 60000 << "1234567" << "1234567";
+    QTest::newRow("EAN_8 short") << 60000 << "42" << "0000042";
+    QTest::newRow("UPC_A short") << 34 << "1" << "00000000001";
+    QTest::newRow("UPC_E long") << 37 << "12345678" << "123456";
+    QTest::newRow("UPC_E empty") << 37 << "" << "000000";
+    QTest::newRow("ITF short") << 89 << "123" << "0000000000123";
+    QTest::newRow("ITF long") << 89 << "123456789012345" << "1234567890123";
+    QTest::newRow("CODE_128 untouched") << 20 << "123" << "123";
+}
+
+void TestBarcodeItem::zeroFilling()
+{
+    QFETCH(int, type);
+    QFETCH(QString, content);
+    QFETCH(QString, sent);
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, type, content, 6, 0, 60);
+    // The element keeps the text as entered; only the encoder sees the fill.
+    QCOMPARE(element->text(), QStringList(content));
+    QCOMPARE(element->encodedText(), content);
+    if (BarcodeItem::drawnByPage(type)) {
+        QCOMPARE(LoadBarcodeJS::instance()->lastText(), sent);
+    } else if (type == 89) {
+        // zint prints the filled digits and the check digit it adds.
+        QCOMPARE(element->humanReadableText().length(), 14);
+        QCOMPARE(element->humanReadableText().left(13), sent);
+    } else {
+        QCOMPARE(element->humanReadableText(), sent);
+    }
+}
+
+void TestBarcodeItem::pageOptions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("fontsize");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<double>("barHeight");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("pictureHeight");
+    // A 6-point font gives bars a tenth of a pixel wide, which the page
+    // could not draw: they are kept at one pixel. JsBarcode draws EAN and
+    // UPC digits at most ten bar widths high, so the picture can come out
+    // a little lower than the element; it is stretched to it when drawn.
+    QTest::newRow("EAN_13 6pt") << 13 << 1.0 << 6.0 << 60.0 << "EAN13" << 1 << 54.0 << 6 << 60;
+    QTest::newRow("EAN_8 25pt") << 60000 << 1.0 << 25.0 << 100.0 << "EAN8" << 2 << 75.0 << 25
+                                << 95;
+    QTest::newRow("UPC_A zoom 2") << 34 << 2.0 << 12.5 << 120.0 << "UPC" << 2 << 95.0 << 25
+                                  << 115;
+    QTest::newRow("UPC_E zoom 1.5") << 37 << 1.5 << 9.0 << 80.0 << "UPCE" << 1 << 66.5 << 13
+                                    << 76;
+    QTest::newRow("UPC_E wide bars") << 37 << 1.0 << 39.9 << 90.0 << "UPCE" << 3 << 50.1 << 39
+                                     << 80;
+}
+
+void TestBarcodeItem::pageOptions()
+{
+    QFETCH(int, type);
+    QFETCH(double, zoom);
+    QFETCH(double, fontsize);
+    QFETCH(double, height);
+    QFETCH(QString, format);
+    QFETCH(int, barWidth);
+    QFETCH(double, barHeight);
+    QFETCH(int, fontSize);
+    QFETCH(int, pictureHeight);
+    PaperFixture fixture(zoom);
+    BarcodeItem *element = makeBarcode(fixture, type, "123456", fontsize, 0, height);
+    element->setFontfamily("DejaVu Sans");
+    QCOMPARE(element->h(), height);
+
+    const QVariantMap options = LoadBarcodeJS::instance()->options();
+    QCOMPARE(options.keys(), (QStringList{"background", "font", "fontSize", "format", "height",
+                                          "margin", "textMargin", "width"}));
+    QCOMPARE(options.value("format").toString(), format);
+    QCOMPARE(options.value("width").toInt(), barWidth);
+    QCOMPARE(options.value("height").toDouble(), barHeight);
+    QCOMPARE(options.value("fontSize").toInt(), fontSize);
+    QCOMPARE(options.value("font").toString(), QString("DejaVu Sans"));
+    QCOMPARE(options.value("textMargin").toInt(), 0);
+    QCOMPARE(options.value("margin").toInt(), 0);
+    QCOMPARE(options.value("background").toString(), QString("rgba(255, 255, 255, 0)"));
+    QCOMPARE(element->picture().height(), pictureHeight);
+}
+
+void TestBarcodeItem::rejectedText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<bool>("bars");
+    // zint symbologies fall back to their sample text, which then shows.
+    QTest::newRow("C25INTER letters") << 3 << "12AB34" << "12345678" << true;
+    QTest::newRow("ITF letters") << 89 << "12AB" << "1234567890123" << true;
+    QTest::newRow("CODABAR without start") << 18 << "123456" << "A12345678A" << true;
+    QTest::newRow("RSS_14 too long") << 29 << "123456789012345" << "12345678" << true;
+    QTest::newRow("CODE_39 tilde") << 8 << "AB~1" << "12345678" << true;
+    QTest::newRow("CODE_128 empty") << 20 << "" << "12345678" << true;
+    // The page rejects the text but answers with its empty canvas: no bars,
+    // and the element keeps its text.
+    QTest::newRow("EAN_13 letters") << 13 << "12345ABCDE12" << "12345ABCDE12" << false;
+    QTest::newRow("UPC_A letters") << 34 << "X" << "X" << false;
+}
+
+void TestBarcodeItem::rejectedText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, content);
+    QFETCH(QString, textAfter);
+    QFETCH(bool, bars);
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, type, content, 6, 0, 60);
+    QCOMPARE(element->text(), QStringList(textAfter));
+    QVERIFY(!element->picture().isNull());
+    QCOMPARE(hasOpaquePixel(element->picture()), bars);
+    if (bars && !BarcodeItem::drawnByPage(type)) {
+        QCOMPARE(element->encodedText(), textAfter);
+        QCOMPARE(element->picture(), bareZint(type, BarcodeItem::zeroFilled(
+                                                         textAfter, BarcodeItem::encodingFillWidth(type)).toUtf8()));
+    }
+
+    // A later valid text is encoded as it is.
+    if (type == 3) {
+        element->setText({"2468"});
+        QCOMPARE(element->text(), QStringList("2468"));
+        QCOMPARE(element->encodedText(), QString("2468"));
+    }
+}
+
+void TestBarcodeItem::ideographDrawsSample_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("scanned");
+    QTest::newRow("CODE_128") << 20 << "12条34" << "12345678";
+    QTest::newRow("C25INTER") << 3 << "码" << "12345678";
+    QTest::newRow("EAN_13") << 13 << "1234中" << "1234567890128";
+    // Outside U+4E00..U+9FA5 the text is the element's own.
+    QTest::newRow("CODE_128 kana") << 20 << "ア1" << "";
+}
+
+void TestBarcodeItem::ideographDrawsSample()
+{
+    QFETCH(int, type);
+    QFETCH(QString, content);
+    QFETCH(QString, scanned);
+    PaperFixture fixture;
+    const bool page = BarcodeItem::drawnByPage(type);
+    BarcodeItem *element = makeBarcode(fixture, type, content, page ? 20 : 6, 0, page ? 110 : 0);
+    QCOMPARE(element->text(), QStringList(content));
+    if (scanned.isEmpty()) {
+        QCOMPARE(element->encodedText(), content);
+        return;
+    }
+    QCOMPARE(element->encodedText(), BarcodeTypeManager::instance()->sampleText(type).join(""));
+    fitToPicture(element);
+    const QList<ScannedCode> codes = scanWithZbar(renderContent(element, 2));
+    QCOMPARE(codes.size(), 1);
+    QCOMPARE(codes.first().data, scanned);
+}
+
+void TestBarcodeItem::textPlacement_data()
+{
+    QTest::addColumn<int>("textposition");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("bars");  // "top", "bottom", "all", "none"
+    QTest::addColumn<QString>("text");  // "left", "centre", "right", "none"
+    QTest::newRow("below, left") << 0 << 0 << "top" << "left";
+    QTest::newRow("below, centred") << 0 << 1 << "top" << "centre";
+    QTest::newRow("below, right") << 0 << 2 << "top" << "right";
+    QTest::newRow("below, justified") << 0 << 3 << "top" << "left";
+    QTest::newRow("below, no alignment") << 0 << 7 << "top" << "none";
+    QTest::newRow("above, centred") << 1 << 1 << "bottom" << "centre";
+    QTest::newRow("above, right") << 1 << 2 << "bottom" << "right";
+    QTest::newRow("no text") << 2 << 1 << "all" << "none";
+    QTest::newRow("unknown position") << 3 << 1 << "none" << "none";
+}
+
+void TestBarcodeItem::textPlacement()
+{
+    QFETCH(int, textposition);
+    QFETCH(int, alignment);
+    QFETCH(QString, bars);
+    QFETCH(QString, text);
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, 20, "12", 12, 0, 0);
+    element->setFontfamily("DejaVu Sans");
+    const int barsWidth = element->picture().width();
+    // Three times as wide as the bars, so the text's alignment shows.
+    element->setW(barsWidth * 3);
+    element->setH(80);
+    element->setTextposition(textposition);
+    element->setAlignment(alignment);
+    const int quiet = 10;
+    const QImage image = renderContent(element, 1, quiet);
+    const int w = barsWidth * 3;
+    const int textHeight = 16; // 12 points at 96 per inch
+
+    const QRect topBand(quiet, quiet, w, textHeight);
+    const QRect bottomBand(quiet, quiet + 80 - textHeight, w, textHeight);
+    const QRect middle(quiet, quiet + textHeight + 2, w, 80 - 2 * textHeight - 4);
+    if (bars == "none") {
+        QVERIFY(darkBox(image).isNull());
+        return;
+    }
+    // The bars are stretched over the whole width of their box.
+    const QRect barBox = darkBox(image, middle);
+    QVERIFY(!barBox.isNull());
+    QVERIFY(barBox.left() <= quiet + 2);
+    QVERIFY(barBox.right() >= quiet + w - 3);
+
+    const QRect textBand = bars == "top" ? bottomBand : topBand;
+    const QRect barBand = bars == "top" ? topBand : bottomBand;
+    if (bars == "all") {
+        // Bars from the top to the bottom edge, no room left for text.
+        QVERIFY(!darkBox(image, QRect(quiet, quiet, w, 2)).isNull());
+        QVERIFY(!darkBox(image, QRect(quiet, quiet + 78, w, 2)).isNull());
+        return;
+    }
+    // The band on the bars' side is all bars.
+    QVERIFY(darkBox(image, barBand).width() >= w - 4);
+    const QRect textBox = darkBox(image, textBand);
+    if (text == "none") {
+        QVERIFY(textBox.isNull());
+        return;
+    }
+    QVERIFY(!textBox.isNull());
+    QVERIFY(textBox.width() < w / 2);
+    const int centre = textBox.center().x() - quiet;
+    if (text == "left")
+        QVERIFY(centre < w / 4);
+    else if (text == "right")
+        QVERIFY(centre > 3 * w / 4);
+    else
+        QVERIFY(qAbs(centre - w / 2) < w / 8);
+}
+
+void TestBarcodeItem::elementLowerThanText()
+{
+    // The text takes the whole height: the bars get none and only digits
+    // show. The minimum height keeps room for the text, so the element is
+    // made low without text first.
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, 20, "12", 30, 0, 0);
+    element->setFontfamily("DejaVu Sans");
+    element->setW(200);
+    element->setTextposition(BarcodeItem::NoText);
+    element->setH(10);
+    element->setTextposition(BarcodeItem::Below);
+    QCOMPARE(element->h(), 10.0);
+    const int quiet = 30;
+    const QImage image = renderContent(element, 1, quiet);
+    const QRect dark = darkBox(image);
+    QVERIFY(!dark.isNull());
+    // Text, not bars: far narrower than the element.
+    QVERIFY(dark.width() < 100);
+}
+
+void TestBarcodeItem::minimumSize_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("measured");
+    QTest::newRow("EAN_13") << 13 << "123" << "0000000000123";
+    QTest::newRow("EAN_8") << 60000 << "123456789" << "12345678";
+    QTest::newRow("UPC_A") << 34 << "1" << "000000000001";
+    QTest::newRow("UPC_E") << 37 << "" << "0000000";
+    QTest::newRow("ITF") << 89 << "123" << "00000000000123";
+    QTest::newRow("CODE_128") << 20 << "AB\nC" << "AB\nC";
+}
+
+void TestBarcodeItem::minimumSize()
+{
+    QFETCH(int, type);
+    QFETCH(QString, content);
+    QFETCH(QString, measured);
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, type, content, 9, 0, 60);
+    QFont font(element->fontfamily());
+    font.setPointSizeF(9);
+    const double mm = UnitConversion::mmToPx(1.0);
+    QCOMPARE(element->minimumSize().width(), QFontMetricsF(font).horizontalAdvance(measured));
+    QCOMPARE(element->minimumSize().height(), 12 + mm);
+    element->setTextposition(BarcodeItem::NoText);
+    QCOMPARE(element->minimumSize().height(), mm);
+}
+
+void TestBarcodeItem::recordApplied()
+{
+    PaperFixture fixture;
+    auto *element = new BarcodeItem(fixture.paper());
+    BarcodeItemParams record;
+    record.l = 12;
+    record.t = 7;
+    record.w = 150;
+    record.h = 60;
+    record.text = QStringList{"98765", "4321"};
+    record.barcodetype = 3;
+    record.textposition = 1;
+    record.alignment = 2;
+    record.fontfamily = "DejaVu Sans";
+    record.fontbold = true;
+    record.fontsize = 8;
+    record.maskcontent = "**";
+    record.repeat = 3;
+    record.second = 9;
+    element->applyItemParams(record);
+
+    QCOMPARE(element->itemtype(), 7);
+    QCOMPARE(element->pos(), QPointF(12, 7));
+    QCOMPARE(element->w(), 150.0);
+    QCOMPARE(element->h(), 60.0);
+    QCOMPARE(element->text(), (QStringList{"98765", "4321"}));
+    QCOMPARE(element->encodedText(), QString("987654321"));
+    QCOMPARE(element->barcodetype(), 3);
+    QCOMPARE(element->textposition(), 1);
+    QCOMPARE(element->alignment(), 2);
+    QCOMPARE(element->fontbold(), true);
+    QCOMPARE(element->maskcontent(), QString("**"));
+    QCOMPARE(element->repeat(), 3);
+    QCOMPARE(element->second(), 9);
+    QVERIFY(!element->widthFollowsText());
+    QCOMPARE(element->textSize("123"), QSizeF(0, 0));
+
+    const QList<const char *> names = element->attributeNames();
+    QCOMPARE(names.size(), 42);
+    QCOMPARE(QByteArray(names.first()), QByteArray("itemtype"));
+    QCOMPARE(QByteArray(names.at(17)), QByteArray("barcodetype"));
+    QCOMPARE(QByteArray(names.at(18)), QByteArray("textposition"));
+    QCOMPARE(QByteArray(names.last()), QByteArray("text"));
+    for (const char *name : names) {
+        if (qstrcmp(name, "l") && qstrcmp(name, "t") && qstrcmp(name, "rotate")
+            && qstrcmp(name, "zvalue"))
+            QVERIFY2(element->property(name).isValid(), name);
+    }
+
+    // A change of symbology re-encodes the same text.
+    QSignalSpy changed(element, &BarcodeItem::barcodetypeChanged);
+    element->setBarcodetype(20);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(element->picture(), bareZint(20, "987654321"));
+    element->setBarcodetype(20);
+    QCOMPARE(changed.size(), 1);
+}
+
+void TestBarcodeItem::pagePictureKeptWithoutAnswer()
+{
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, 60000, "1234567", 20, 0, 80);
+    const QImage before = element->picture();
+    QVERIFY(hasOpaquePixel(before));
+
+    // While the page reloads it cannot answer: the last picture stays.
+    LoadBarcodeJS *bridge = LoadBarcodeJS::instance();
+    bridge->webView->reload();
+    element->setText({"7654321"});
+    QCOMPARE(element->picture(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(bridge->isPageLoaded(), 15000);
+    element->refreshContent();
+    QVERIFY(element->picture() != before);
+    QVERIFY(hasOpaquePixel(element->picture()));
+}
+
+QTEST_MAIN(TestBarcodeItem)
+#include "tst_barcodeitem.moc"
