@@ -43,15 +43,9 @@ double refreshMicroseconds(BaseItem *element, int iterations)
     return timer.nsecsElapsed() / 1000.0 / iterations;
 }
 
-// The best of a few rounds: the least disturbed by the rest of the machine.
-template <class Run>
-double best(Run run)
-{
-    double fastest = run();
-    for (int round = 1; round < 5; ++round)
-        fastest = qMin(fastest, run());
-    return fastest;
-}
+// Rounds of the two alternate, and each keeps its fastest round: the one
+// least disturbed by the rest of the machine, which then disturbs both alike.
+constexpr int Rounds = 25;
 
 } // namespace
 
@@ -60,7 +54,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int iterations = argc > 1 ? qMax(1, QString(argv[1]).toInt()) : 2000;
+    const int iterations = argc > 1 ? qMax(1, QString(argv[1]).toInt()) : 1000;
 
     GraphicsScene scene;
     g_currentScene = &scene;
@@ -81,14 +75,19 @@ int main(int argc, char **argv)
     square->applyItemParams(squareRecord);
 
     QTextStream out(stdout);
-    out << "iterations per round: " << iterations << "\n";
+    out << Rounds << " rounds of " << iterations << " iterations each\n";
     const struct { const char *name; int symbology; BaseItem *element; } cases[] = {
         {"Code 128", 20, linear},
         {"QR Code", 58, square},
     };
     for (const auto &c : cases) {
-        const double bare = best([&] { return bareZintMicroseconds(c.symbology, content.toUtf8(), iterations); });
-        const double refresh = best([&] { return refreshMicroseconds(c.element, iterations); });
+        const QByteArray input = content.toUtf8();
+        double bare = bareZintMicroseconds(c.symbology, input, iterations);
+        double refresh = refreshMicroseconds(c.element, iterations);
+        for (int round = 1; round < Rounds; ++round) {
+            bare = qMin(bare, bareZintMicroseconds(c.symbology, input, iterations));
+            refresh = qMin(refresh, refreshMicroseconds(c.element, iterations));
+        }
         out << c.name << ": element refresh " << QString::number(refresh, 'f', 2) << " us, bare zint "
             << QString::number(bare, 'f', 2) << " us, ratio " << QString::number(refresh / bare, 'f', 2)
             << " (goal <= 1.50)\n";

@@ -167,7 +167,9 @@ void GraphicsScene::selectionChangedSlot()
 
 void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    LoadFontIconJS::instance()->webView->hide();
+    // The icon picker is a pop-up of its own; working on the label closes it.
+    if (QWidget *picker = LoadFontIconJS::instance()->webView)
+        picker->hide();
     m_mouseHeld = true;
     if (m_mode == InsertMode) {
         if (ItemFactory *factory = itemFactory(m_insertType)) {

@@ -105,7 +105,7 @@ void BaseDatabase::dataSourceChangedSlot(int source)
             break;
         }
         const QString column = m_currentdata.isEmpty() ? columns.first() : m_currentdata;
-        showText({g_dataManager ? g_dataManager->getCurrentText(column) : QString()});
+        showText({g_dataManager ? g_dataManager->getCurrentText(column) : DataManager::noDatabaseText()});
         if (m_currentdata.isEmpty())
             setCurrentdata(column);
         break;

@@ -13,14 +13,18 @@ struct SymbolDeleter
     void operator()(zint_symbol *symbol) const { ZBarcode_Delete(symbol); }
 };
 
-// Whether every row of zint's raster is the same as its first: a linear
-// symbol without human-readable text or bearer bars.
-bool rowsAllAlike(const unsigned char *raster, size_t stride, int height)
+// Whether every row of zint's raster is the same as its first. zint draws a
+// one-row symbol as full-height bars, and what it may add across them (text
+// below, bearer or box lines at the top and bottom) changes the first, the
+// middle or the last row; comparing those three spares reading the whole
+// raster once more. Stacked and 2-D symbols never count as alike.
+bool rowsAllAlike(const zint_symbol &symbol, const unsigned char *raster, size_t stride)
 {
-    for (int y = 1; y < height; ++y)
-        if (memcmp(raster, raster + y * stride, stride) != 0)
-            return false;
-    return true;
+    const int height = symbol.bitmap_height;
+    if (symbol.rows != 1 || height < 2)
+        return symbol.rows == 1;
+    return memcmp(raster, raster + (height / 2) * stride, stride) == 0
+        && memcmp(raster, raster + (height - 1) * stride, stride) == 0;
 }
 
 // zint's raster is packed RGB rows; a pixel is a module exactly when it is
@@ -36,7 +40,7 @@ QImage maskedPicture(const zint_symbol &symbol)
     // The picture is always drawn stretched into its box without smoothing,
     // so a raster of identical rows draws exactly like its one row; keeping
     // just that row spares building and holding the whole raster again.
-    const int rows = rowsAllAlike(source, sourceStride, height) ? 1 : height;
+    const int rows = rowsAllAlike(symbol, source, sourceStride) ? 1 : height;
     QImage picture(width, rows, QImage::Format_ARGB32);
     if (picture.isNull())
         return picture;

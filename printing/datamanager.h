@@ -30,7 +30,8 @@ public slots:
     // element alone, when no table is loaded or the element has no data source.
     bool setItemDatabase(BaseItem *element);
     // The column's value at the current record; "" for a column the table
-    // lacks or a record beyond the column's values.
+    // lacks or a record beyond the column's values; noDatabaseText() while no
+    // table is loaded.
     QString getCurrentText(const QString &column) const;
 
 protected:

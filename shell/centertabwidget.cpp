@@ -3,6 +3,7 @@
 #include "items/constants.h"
 #include "shell/tabbuttonwidget.h"
 
+#include <QEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -38,6 +39,7 @@ void CenterTabWidget::addTabButton()
     m_tabButtons.append(button);
     tabBar()->setTabButton(currentIndex(), QTabBar::RightSide, button);
     connect(button, &TabButtonWidget::closeBtnClickedSignal, this, &CenterTabWidget::closeCurrentTab);
+    button->installEventFilter(this);
 
     // Connected only once the first document exists, so that building the
     // start page reports no change; once for the whole run, so that each
@@ -46,6 +48,15 @@ void CenterTabWidget::addTabButton()
         connect(this, &QTabWidget::currentChanged, this, &CenterTabWidget::currentChangedSlot);
         m_currentChangedConnected = true;
     }
+}
+
+bool CenterTabWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // A header that grew or shrank with its name needs its tab resized; the
+    // tab bar takes the new header sizes only when its layout is marked dirty.
+    if (event->type() == QEvent::Resize && m_tabButtons.contains(static_cast<TabButtonWidget *>(watched)))
+        tabBar()->setIconSize(tabBar()->iconSize());
+    return QTabWidget::eventFilter(watched, event);
 }
 
 void CenterTabWidget::removeTabButton(int index)

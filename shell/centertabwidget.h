@@ -37,6 +37,9 @@ public slots:
     void currentChangedSlot(int index);
     void closeCurrentTab(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     TabButtonWidget *currentTabButton() const;
 

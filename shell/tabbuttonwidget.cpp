@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 namespace {
+const int designedWidth = 180;
+
 QLabel *makeLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -23,7 +25,7 @@ TabButtonWidget::TabButtonWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabButtonWidget"));
-    resize(180, 26);
+    resize(designedWidth, 26);
     setWindowTitle(QStringLiteral("Form"));
 
     auto *outer = new QHBoxLayout(this);
@@ -73,14 +75,23 @@ void TabButtonWidget::setIndex(int index)
 void TabButtonWidget::setDocumentName(const QString &name)
 {
     m_name = name;
-    m_nameLabel->setText(name);
+    showName(name);
 }
 
 void TabButtonWidget::setModified(bool modified)
 {
     // Built from the stored name every time, so repeated calls never stack marks.
-    m_nameLabel->setText(modified ? m_name + QStringLiteral(" *") : m_name);
+    showName(modified ? m_name + QStringLiteral(" *") : m_name);
     m_modified = modified;
+}
+
+void TabButtonWidget::showName(const QString &text)
+{
+    m_nameLabel->setText(text);
+    // The tab bar sizes each tab by its header's current size, and nothing
+    // lays the header out: it grows itself so that a long name is not cut.
+    m_nameLabel->parentWidget()->updateGeometry();
+    resize(qMax(designedWidth, sizeHint().width()), height());
 }
 
 void TabButtonWidget::setTabState(int state)

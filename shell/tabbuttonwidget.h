@@ -37,6 +37,8 @@ private slots:
     void closeBtnClicked();
 
 private:
+    void showName(const QString &text);
+
     QLabel *m_iconLabel = nullptr;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_stratLabel = nullptr;

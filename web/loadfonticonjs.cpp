@@ -19,4 +19,7 @@ LoadFontIconJS::LoadFontIconJS()
     webView->setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     webView->resize(497, 362);
     webView->hide();
+    // The main window adopts the view; should its new parent go first, the
+    // bridge must not hand out a dangling window.
+    connect(webView, &QObject::destroyed, this, [this] { webView = nullptr; });
 }

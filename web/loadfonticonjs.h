@@ -14,7 +14,8 @@ public:
     // The one bridge, made on first use together with its (hidden) view.
     static LoadFontIconJS *instance();
 
-    // Frameless top-level view of 497 x 362 pixels, hidden until shown.
+    // Frameless top-level view of 497 x 362 pixels, hidden until shown;
+    // null once destroyed with a parent that adopted it.
     QWebView *webView = nullptr;
 
 private:

@@ -14,6 +14,7 @@
 
 #include "../items/support/testelement.h"
 #include "items/itemfactory.h"
+#include "shell/mainwidget.h"
 
 namespace {
 // Places a TestElement at the press and gives it its size at the release, as
@@ -125,6 +126,7 @@ private slots:
     void releaseEmitsItemCreated();
     void insertModeCreatesOneElement();
     void insertModeWithoutFactory();
+    void mainWindowDeselectsEveryDocument();
     void rubberBandDefersToRelease();
     void relaysReachSelectedElements();
     void contextMenuWithoutSelection();
@@ -350,6 +352,32 @@ void TestGraphicsScene::insertModeWithoutFactory()
     QCOMPARE(m_scene->mode(), 1);
     QCOMPARE(m_scene->insertType(), int(BaseItem::QRCode));
     QCOMPARE(created.count(), 1);
+}
+
+void TestGraphicsScene::mainWindowDeselectsEveryDocument()
+{
+    MainWidget window;
+    g_mainWidget = &window;
+    g_currentScene = m_scene;
+    TestElement *here = addElement(m_scene, BaseItem::Rectangle, QRectF(0, 0, 10, 10));
+    QScopedPointer<GraphicsScene> other(makeDocumentScene());
+    TestElement *there = addElement(other.data(), BaseItem::Rectangle, QRectF(0, 0, 10, 10));
+    here->setSelected(true);
+    there->setSelected(true);
+
+    // Starting an element in one document clears the selection of all of
+    // them through the main window.
+    auto *factory = new TestFactory(m_scene->paperItem());
+    m_scene->setItemFactory(BaseItem::Rectangle, factory);
+    m_scene->setMode(1);
+    m_scene->setInsertType(BaseItem::Rectangle);
+    sendMouse(m_scene, QEvent::GraphicsSceneMousePress, QPointF(1000, 1000));
+    QVERIFY(!here->isSelected());
+    QVERIFY(!there->isSelected());
+    sendMouse(m_scene, QEvent::GraphicsSceneMouseRelease, QPointF(1000, 1000));
+    QCOMPARE(factory->made.size(), 1);
+
+    g_mainWidget = nullptr;
 }
 
 void TestGraphicsScene::rubberBandDefersToRelease()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/mainwidget.h"
 #include "support/testelement.h"
 
 class TestUnitConversion : public QObject
@@ -20,6 +21,7 @@ private slots:
     void unusableZoomNeverDivides_data();
     void unusableZoomNeverDivides();
     void noCurrentDocument();
+    void zeroZoomUsesFittedZoom();
     void readTextList_data();
     void readTextList();
 };
@@ -131,6 +133,22 @@ void TestUnitConversion::noCurrentDocument()
     GraphicsScene bare;
     g_currentScene = &bare;
     QCOMPARE(UnitConversion::pxToMm(204.0), 50.8);
+}
+
+void TestUnitConversion::zeroZoomUsesFittedZoom()
+{
+    MainWidget window;
+    window.resize(1400, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    g_mainWidget = &window;
+    QScopedPointer<GraphicsScene> scene(makeDocumentScene(40, 30, 0.0));
+    const double fitted = window.calcFitZoom(40, 30, 0);
+    QVERIFY(fitted > 0.0 && fitted != 1.0);
+    // No zoom yet: convert as the view will show the label, fitted.
+    QCOMPARE(UnitConversion::mmToPx(25.4), 102.0 * fitted);
+    QCOMPARE(UnitConversion::pxToMm(102.0 * fitted), 25.4);
+    g_mainWidget = nullptr;
 }
 
 void TestUnitConversion::readTextList_data()

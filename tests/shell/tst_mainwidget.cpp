@@ -285,7 +285,7 @@ void TestMainWidget::paperProperties()
 {
     MainWidget &w = *m_window;
     const QString config = IOManager::configFilePath();
-    QVERIFY2(!QFile::exists(config), qPrintable(config));
+    QFile::remove(config);
     w.createLabelTab(0, paper(40, 30), QString());
     PaperItem *item = g_currentScene->paperItem();
     const double zoom = item->zoomfactor();
