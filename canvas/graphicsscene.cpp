@@ -85,8 +85,18 @@ void GraphicsScene::createPaper(const PaperParams &params)
 
 void GraphicsScene::registerItemFactories()
 {
-    // Element types get a factory here as their factory classes join the
-    // program; until then a press in insert mode for that type does nothing.
+    // Every factory places its elements on this document's paper, so the
+    // paper must exist first.
+    setItemFactory(BaseItem::Line, new LineItemFactory(m_paperItem));
+    setItemFactory(BaseItem::Rectangle, new RectItemFactory(m_paperItem));
+    setItemFactory(BaseItem::Ellipse, new EllipseItemFactory(m_paperItem));
+    setItemFactory(BaseItem::Triangle, new TriangleItemFactory(m_paperItem));
+    setItemFactory(BaseItem::Text, new TextItemFactory(m_paperItem));
+    setItemFactory(BaseItem::Image, new ImageItemFactory(m_paperItem));
+    setItemFactory(BaseItem::Barcode, new BarcodeItemFactory(m_paperItem));
+    setItemFactory(BaseItem::QRCode, new QRCodeItemFactory(m_paperItem));
+    setItemFactory(BaseItem::RichText, new RichTextItemFactory(m_paperItem));
+    setItemFactory(BaseItem::FontIcon, new FontIconItemFactory(m_paperItem));
 }
 
 void GraphicsScene::setItemFactory(int itemType, ItemFactory *factory)

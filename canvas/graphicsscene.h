@@ -34,6 +34,9 @@ public:
 
     void createPaper(const PaperParams &params);
     void registerItemFactories();
+    // Rescales every element of the paper from the old to the new zoom and
+    // stores the new zoom in the paper; not an edit, so nothing is undoable.
+    void zoomItems(double oldZoom, double newZoom);
 
     PaperItem *paperItem() const { return m_paperItem; }
     QUndoStack *undoStack() const { return m_undoStack; }

@@ -127,6 +127,17 @@ signals:
     void markOutsidePaperChanged(bool mark);
 
 protected:
+    // Canvas mouse handling (items/baseiteminteraction.cpp): the cursor of the
+    // handle under the mouse, moving and resizing by dragging, one undo record
+    // per drag, and the rich-text editor on a double click.
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+
     // Mouse state of the canvas interaction.
     QPointF m_lastScenePos;
     bool m_pressed = false;

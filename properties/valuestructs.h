@@ -17,10 +17,9 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace PanelRecords {
-// The validator pattern of a row that accepts any text.
-inline QString anyTextPattern() { return QStringLiteral("[\\s\\S]*"); }
+#include "items/constants.h"
 
+namespace PanelRecords {
 // Attaches the stored-value equality to a record's meta type; called once,
 // from the record's meta-type id, right after the type is registered.
 template <typename T>
@@ -35,7 +34,7 @@ struct RotateSliderStruct
     int value = 0;
     int minimum = 0;
     int maximum = 0;
-    QString pattern = PanelRecords::anyTextPattern();
+    QString pattern = ValidatorPatterns::anyText;
 };
 
 struct RotateCenterStruct
@@ -52,8 +51,8 @@ struct LocationSizeStruct
     double w = 0;
     double h = 0;
     int changed = 0; // which measure the editor changed: 0 l, 1 t, 2 w, 3 h
-    QString positionPattern = PanelRecords::anyTextPattern();
-    QString sizePattern = PanelRecords::anyTextPattern();
+    QString positionPattern = ValidatorPatterns::anyText;
+    QString sizePattern = ValidatorPatterns::anyText;
 };
 
 struct TypeButtonStruct
@@ -74,7 +73,7 @@ struct PromptNameStruct
 {
     QString name;
     QVariant value; // KeyPromptStruct
-    QString pattern = PanelRecords::anyTextPattern();
+    QString pattern = ValidatorPatterns::anyText;
 };
 
 struct ComboBoxStruct
@@ -85,7 +84,7 @@ struct ComboBoxStruct
     int currentIndex = 0;
     bool editable = false;
     QString currentText;
-    QString pattern = PanelRecords::anyTextPattern();
+    QString pattern = ValidatorPatterns::anyText;
     int width = -1; // fixed size in pixels; -1 none
     int height = -1;
 };
@@ -107,7 +106,7 @@ struct LineEditStruct
     QString name;
     QString text;
     bool enabled = false;
-    QString pattern = PanelRecords::anyTextPattern();
+    QString pattern = ValidatorPatterns::anyText;
     int width = -1; // carried with the value; the line-edit editor does not apply it
     int height = -1;
 };
@@ -122,7 +121,7 @@ struct ContentStruct
 {
     QString name;
     QVariant value; // TextDataStruct
-    QString pattern = PanelRecords::anyTextPattern();
+    QString pattern = ValidatorPatterns::anyText;
 };
 
 struct ImageWidgetStruct

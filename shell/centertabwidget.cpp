@@ -54,7 +54,7 @@ bool CenterTabWidget::eventFilter(QObject *watched, QEvent *event)
 {
     // A header that grew or shrank with its name needs its tab resized; the
     // tab bar takes the new header sizes only when its layout is marked dirty.
-    if (event->type() == QEvent::Resize && m_tabButtons.contains(static_cast<TabButtonWidget *>(watched)))
+    if (event->type() == QEvent::Resize && qobject_cast<TabButtonWidget *>(watched))
         tabBar()->setIconSize(tabBar()->iconSize());
     return QTabWidget::eventFilter(watched, event);
 }

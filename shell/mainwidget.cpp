@@ -1,6 +1,7 @@
 #include "shell/mainwidget.h"
 
 #include "canvas/graphicsscene.h"
+#include "canvas/graphicsview.h"
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
@@ -81,7 +82,7 @@ MainWidget::MainWidget(QWidget *parent)
 
     if (g_recentFiles.size() > maxRecentFiles)
         g_recentFiles.erase(g_recentFiles.begin() + maxRecentFiles, g_recentFiles.end());
-    setActionStates({{13, !g_recentFiles.isEmpty()}});
+    rebuildRecentFileActions();
 
     currentDocumentName.clear();
     tabNames = QStringList{tr("Startup Page")};
@@ -267,7 +268,11 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     CenterTabWidget *tabs = center->tabWidget();
     center->setPropertyPanelVisible(true);
 
-    auto *view = new QGraphicsView();
+    auto *view = new GraphicsView();
+    // A label being read has its elements built after this returns, at the
+    // zoom stored in the file; the reader resumes fitting once they exist.
+    if (fromFile != 0)
+        view->suspendFitting();
     view->setDragMode(QGraphicsView::RubberBandDrag);
     view->setMouseTracking(true);
 
@@ -318,6 +323,7 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     center->setCurrentTabModified(false);
     center->setCurrentTabState(fromFile == 1 && !name.isEmpty() ? 1 : 2);
 
+    connect(scene, &GraphicsScene::mouseMovePosSignal, this, &MainWidget::mouseMovePosSlot);
     connect(scene->undoStack(), &QUndoStack::canUndoChanged, this, &MainWidget::canUndoSlot);
     connect(scene->undoStack(), &QUndoStack::canRedoChanged, this, &MainWidget::canRedoSlot);
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged,
@@ -358,6 +364,7 @@ void MainWidget::tabWidget_currentChanged(int index)
     g_currentScene = scene;
     scene->views().first()->centerOn(scene->sceneRect().center());
     scene->selectionChangedSlot();
+    showPaperText(index);
 }
 
 void MainWidget::removeDocumentTab(int index)
@@ -398,7 +405,7 @@ void MainWidget::removeDocumentTab(int index)
 void MainWidget::action_close_triggered()
 {
     const int index = form->mainCenterWidget->tabWidget()->currentIndex();
-    if (index <= 0)
+    if (index <= 0 || !confirmCloseCurrentDocument())
         return;
     removeDocumentTab(index);
 }
@@ -454,7 +461,15 @@ void MainWidget::verticalScrollBarRangeChangedSlot(int min, int max)
 
 void MainWidget::setActionStates(const QMap<int, QVariant> &states)
 {
-    Q_UNUSED(states)
+    // Save (4) is the current document's modified flag: its tab header shows
+    // it, and closing the document asks about saving while it is set.
+    const auto save = states.constFind(4);
+    if (save != states.constEnd() && g_currentScene) {
+        CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
+        if (tabs->count() > 1 && tabs->currentIndex() != 0)
+            form->mainCenterWidget->setCurrentTabModified(save.value().toBool());
+        g_currentScene->update();
+    }
 }
 
 void MainWidget::initActionStates()
@@ -599,8 +614,8 @@ void MainWidget::action_redo_triggered()
         g_currentScene->undoStack()->redo();
 }
 
-// The arrangement, clipboard, text-format, lock and zoom operations belong to
-// the scene; these commands reach them once the scene offers them.
+// The arrangement, clipboard, text-format and lock operations belong to the
+// scene; these commands reach them once the scene offers them.
 void MainWidget::action_alitop_triggered() {}
 void MainWidget::action_alibottom_triggered() {}
 void MainWidget::action_alileft_triggered() {}
@@ -622,7 +637,6 @@ void MainWidget::action_copy_triggered() {}
 void MainWidget::action_cut_triggered() {}
 void MainWidget::action_paste_triggered() {}
 void MainWidget::action_del_triggered() {}
-void MainWidget::action_zoomfit_triggered() {}
 
 void MainWidget::action_help_triggered()
 {
@@ -645,8 +659,8 @@ void MainWidget::applyPaperProperties(const PaperParams &params)
     PaperItem *paper = g_currentScene ? g_currentScene->paperItem() : nullptr;
     if (!paper)
         return;
-    // The label keeps its zoom here: refitting means rescaling every element
-    // with the paper, which is the scene's zoom operation.
+    const double oldZoom = paper->zoomfactor();
+    const double newZoom = calcFitZoom(params.w, params.h, params.rotate);
     paper->setW(params.w);
     paper->setH(params.h);
     paper->setColcount(params.colcount);
@@ -655,21 +669,41 @@ void MainWidget::applyPaperProperties(const PaperParams &params)
     paper->setVeroffset(params.veroffset);
     paper->setMoreselect(params.moreselect);
     paper->setShapeindex(params.shapeindex);
+    paper->setZoomfactor(newZoom);
 
     const QRectF rect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
                       20 * UnitConversion::mmToPxUnzoomed(params.h));
     g_currentScene->setSceneRect(rect);
     if (QGraphicsView *view = currentView())
         view->centerOn(rect.center());
+    g_currentScene->zoomItems(oldZoom, newZoom);
 }
 
-void MainWidget::setPaperRotation(QObject *paper, int rotate)
+void MainWidget::setPaperRotation(QObject *paperObject, int rotate)
 {
+    auto *paper = qobject_cast<PaperItem *>(paperObject);
     if (!paper)
         return;
-    paper->setProperty("rotate", rotate);
+    paper->setRotate(rotate);
     if (QGraphicsView *view = currentView())
         view->setTransform(QTransform().rotate(rotate));
+    if (g_currentScene)
+        g_currentScene->zoomItems(paper->zoomfactor(), calcFitZoom(paper->w(), paper->h(), rotate));
+}
+
+void MainWidget::action_zoomfit_triggered()
+{
+    PaperItem *paper = g_currentScene ? g_currentScene->paperItem() : nullptr;
+    if (!paper)
+        return;
+    const double zoom = paper->zoomfactor();
+    const double fit = calcFitZoom(paper->w(), paper->h(), paper->rotate());
+    if (fit != zoom) {
+        g_currentScene->zoomItems(zoom, fit);
+        g_currentScene->update();
+    }
+    if (QGraphicsView *view = currentView())
+        view->centerOn(g_currentScene->sceneRect().center());
 }
 
 // The new-label and label-setup dialogs and the printer driver's settings

@@ -6,12 +6,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
-class QBoxLayout;
+class QAction;
 class QGraphicsItem;
 class QGraphicsView;
 class QHBoxLayout;
@@ -81,11 +82,22 @@ public:
 
     // Makes a document tab with its view, scene and paper; the new tab is
     // current and g_currentScene is its scene on return. fromFile is 0 for a
-    // new label and 1 for a label read from a document.
+    // new label and 1 for a label read from a document; the view of a label
+    // read from a document keeps the stored zoom until the reader calls
+    // GraphicsView::resumeFitting once the elements exist.
     void createLabelTab(int fromFile, const PaperParams &params, const QString &name);
     // The zoom at which a label of w x h millimetres fits the tab area.
     double calcFitZoom(double w, double h, int rotate);
     void removeDocumentTab(int index);
+    // Makes the print scene g_printScene with its view and paper; once per print job.
+    void createPrintScene(const PaperParams &params);
+    // Opens a label file in a new tab; a file already open, missing or not
+    // readable as a label is reported and opens nothing.
+    void openDocument(const QString &path);
+    // Puts a path at the front of the recent-file list, or removes it.
+    void updateRecentFiles(const QString &path, bool remove);
+    // The Recent Open entries in list order, text and data the path.
+    QList<QAction *> recentFileActions() const { return m_recentFileActions; }
 
     void updateSelectionActions(const QList<QGraphicsItem *> &items);
     void setActionStates(const QMap<int, QVariant> &states);
@@ -100,6 +112,9 @@ signals:
     void cancelItemSelected();
     void checkupdate();
     void windowMaxChangedSignal(bool maximized);
+    // The status bar's label text and mouse location text.
+    void paperTextChanged(const QString &text);
+    void locationTextChanged(const QString &text);
 
 public slots:
     void action_new_triggered();
@@ -147,6 +162,17 @@ public slots:
     void action_zoomfit_triggered();
     void action_help_triggered();
 
+    void action_open_triggered();
+    void openRecentFileSlot(QAction *action);
+    // True when the document was written.
+    bool action_save_triggered();
+    void action_saveas_triggered();
+    void action_saveasjpg_triggered();
+    void action_saveaspng_triggered();
+    void action_saveaspdf_triggered();
+    void action_exit_triggered();
+    void mouseMovePosSlot(QPointF pos);
+
     void action_close_triggered();
     void tabWidget_currentChanged(int index);
     void horizontalScrollBarValueChangedSlot(int value);
@@ -161,6 +187,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void setupUi();
@@ -172,4 +200,15 @@ private:
     // Closes the document tabs from the last one down; true when only the
     // start page is left.
     bool closeAllDocuments();
+
+    // Asks about unsaved changes of the current document; true when it may close.
+    bool confirmCloseCurrentDocument();
+    // Writes the current document to the path and makes it that document's file.
+    bool writeDocument(int index, const QString &path);
+    void exportCurrentLabel(const QString &title, const QString &filter, const QString &suffix);
+    void showPaperText(int index);
+    // Rebuilds the Recent Open entries from g_recentFiles.
+    void rebuildRecentFileActions();
+
+    QList<QAction *> m_recentFileActions;
 };

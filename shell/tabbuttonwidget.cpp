@@ -2,6 +2,7 @@
 
 #include "shell/imagehelper.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -88,10 +89,17 @@ void TabButtonWidget::setModified(bool modified)
 void TabButtonWidget::showName(const QString &text)
 {
     m_nameLabel->setText(text);
+}
+
+bool TabButtonWidget::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
     // The tab bar sizes each tab by its header's current size, and nothing
-    // lays the header out: it grows itself so that a long name is not cut.
-    m_nameLabel->parentWidget()->updateGeometry();
-    resize(qMax(designedWidth, sizeHint().width()), height());
+    // lays the header out: once its layout has taken a new name in, it
+    // resizes itself so that a long name is not cut.
+    if (event->type() == QEvent::LayoutRequest)
+        resize(qMax(designedWidth, sizeHint().width()), height());
+    return handled;
 }
 
 void TabButtonWidget::setTabState(int state)

@@ -33,6 +33,9 @@ public:
 signals:
     void closeBtnClickedSignal(int index);
 
+protected:
+    bool event(QEvent *event) override;
+
 private slots:
     void closeBtnClicked();
 

@@ -2,6 +2,7 @@
 // fallback, ideographs), what it asks the barcode page for, and whether what
 // it draws scans back as its content.
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebView>
@@ -35,8 +36,8 @@ BarcodeItem *makeBarcode(PaperFixture &fixture, int type, const QString &text,
     return element;
 }
 
-// Sizes the element so the picture is drawn one to one, leaving room for the
-// human-readable text under it.
+// Sizes the element so the picture is drawn one to one across, with bars
+// 60 pixels high and room for the human-readable text under them.
 void fitToPicture(BarcodeItem *element)
 {
     const QImage picture = element->picture();
@@ -44,7 +45,23 @@ void fitToPicture(BarcodeItem *element)
     element->setW(qMax<double>(picture.width(), minimum.width()));
     if (BarcodeItem::drawnByPage(element->barcodetype()))
         return; // the page's picture is as high as the element asked for
-    element->setH(picture.height() + minimum.height());
+    element->setH(60 + minimum.height());
+}
+
+// Whether two pictures look the same when drawn stretched into one box, the
+// way the element draws its picture.
+bool drawnAlike(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || b.isNull() || a.width() != b.width())
+        return false;
+    const auto draw = [](const QImage &picture) {
+        QImage box(picture.width() * 2, 90, QImage::Format_ARGB32);
+        box.fill(Qt::transparent);
+        QPainter painter(&box);
+        painter.drawImage(QRectF(box.rect()), picture);
+        return box;
+    };
+    return draw(a) == draw(b);
 }
 
 bool onlyOpaqueBlackOrClear(const QImage &picture)
@@ -125,6 +142,7 @@ private slots:
     void minimumSize();
     void recordApplied();
     void pagePictureKeptWithoutAnswer();
+    void paintDoesNotRepaintForever();
 };
 
 void TestBarcodeItem::initTestCase()
@@ -188,10 +206,15 @@ void TestBarcodeItem::scansAsContent()
         QVERIFY(onlyOpaqueBlackOrClear(picture));
     fitToPicture(element);
 
-    if (symbology.isEmpty()) {
-        QCOMPARE(picture, bareZint(type, content.toUtf8()));
-        return;
+    if (!page) {
+        // Exactly zint's code of the (zero-filled) content, whichever way
+        // the element keeps it.
+        const QString filled = BarcodeItem::zeroFilled(QString(content).remove('\n'),
+                                                       BarcodeItem::encodingFillWidth(type));
+        QVERIFY(drawnAlike(picture, bareZint(type, filled.toUtf8())));
     }
+    if (symbology.isEmpty())
+        return;
     const QList<ScannedCode> codes = scanWithZbar(renderContent(element, 2));
     QCOMPARE(codes.size(), 1);
     QCOMPARE(codes.first().symbology, symbology);
@@ -325,8 +348,8 @@ void TestBarcodeItem::rejectedText()
     QCOMPARE(hasOpaquePixel(element->picture()), bars);
     if (bars && !BarcodeItem::drawnByPage(type)) {
         QCOMPARE(element->encodedText(), textAfter);
-        QCOMPARE(element->picture(), bareZint(type, BarcodeItem::zeroFilled(
-                                                         textAfter, BarcodeItem::encodingFillWidth(type)).toUtf8()));
+        const QString filled = BarcodeItem::zeroFilled(textAfter, BarcodeItem::encodingFillWidth(type));
+        QVERIFY(drawnAlike(element->picture(), bareZint(type, filled.toUtf8())));
     }
 
     // A later valid text is encoded as it is.
@@ -548,7 +571,7 @@ void TestBarcodeItem::recordApplied()
     QSignalSpy changed(element, &BarcodeItem::barcodetypeChanged);
     element->setBarcodetype(20);
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(element->picture(), bareZint(20, "987654321"));
+    QVERIFY(drawnAlike(element->picture(), bareZint(20, "987654321")));
     element->setBarcodetype(20);
     QCOMPARE(changed.size(), 1);
 }
@@ -569,6 +592,28 @@ void TestBarcodeItem::pagePictureKeptWithoutAnswer()
     element->refreshContent();
     QVERIFY(element->picture() != before);
     QVERIFY(hasOpaquePixel(element->picture()));
+}
+
+void TestBarcodeItem::paintDoesNotRepaintForever()
+{
+    // Every paint of a page-drawn code asks the page again. The same answer
+    // must not schedule another paint, or the canvas would repaint forever.
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, 13, "123456789012", 20, 0, 100);
+    QSignalSpy changed(&fixture.scene(), &QGraphicsScene::changed);
+    QCoreApplication::processEvents();
+    changed.clear();
+    const QImage before = element->picture();
+    fixture.render();
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(element->picture(), before);
+
+    // A new content does schedule one.
+    element->setText({"400638133393"});
+    QCoreApplication::processEvents();
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(element->picture() != before);
 }
 
 QTEST_MAIN(TestBarcodeItem)

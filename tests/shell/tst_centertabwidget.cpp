@@ -53,6 +53,7 @@ private slots:
     void removeTabButton_data();
     void removeTabButton();
     void modifiedMark();
+    void longNameFitsItsTab();
     void tabStatePictures();
     void currentTabOperationsIgnoreStartPage();
     void currentChangeReportedOnce();
@@ -177,6 +178,28 @@ void TestCenterTabWidget::modifiedMark()
     header.setModified(false);
     QCOMPARE(header.displayedName(), QStringLiteral("New Label Template1"));
     QVERIFY(!header.isModified());
+}
+
+void TestCenterTabWidget::longNameFitsItsTab()
+{
+    CenterTabWidget tabs;
+    tabs.resize(1600, 400);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    TabButtonWidget *header = addDocument(tabs, QStringLiteral("A rather long label document name"));
+    header->setModified(true);
+
+    // The header follows its name once its layout has run.
+    auto *name = header->findChild<QLabel *>(QStringLiteral("nameLabel"));
+    QTRY_VERIFY(name->width() >= name->sizeHint().width());
+    QTRY_VERIFY(tabs.tabBar()->tabRect(1).contains(header->geometry()));
+
+    // A short name again: the header never drops below its designed width.
+    header->setDocumentName(QStringLiteral("a"));
+    header->setModified(false);
+    QTRY_COMPARE(header->width(), 180);
+    QTRY_VERIFY(tabs.tabBar()->tabRect(1).contains(header->geometry()));
+    QVERIFY(tabs.tabBar()->tabRect(1).width() < 300);
 }
 
 void TestCenterTabWidget::tabStatePictures()

@@ -86,7 +86,9 @@ private slots:
     void closingLastDocumentFreesItsScene();
     void startPageHidesPropertyArea();
     void shortcutsIgnoreStartPage();
+    void insertCommands();
     void paperProperties();
+    void zoomFit();
     void fitZoom_data();
     void fitZoom();
     void styleSheetLoading_data();
@@ -281,6 +283,44 @@ void TestMainWidget::shortcutsIgnoreStartPage()
     QCOMPARE(tabs->count(), 1);
 }
 
+void TestMainWidget::insertCommands()
+{
+    MainWidget &w = *m_window;
+    const int savedBarcode = g_barcodeType;
+    // Without a document nothing happens, and the symbology is not kept either.
+    g_barcodeType = 20;
+    w.barCodeAction_triggered(8);
+    QCOMPARE(g_barcodeType, 20);
+
+    w.createLabelTab(0, paper(40, 30), QString());
+    const struct {
+        void (MainWidget::*slot)();
+        int type;
+    } commands[] = {
+        {&MainWidget::lineAction_triggered, 1},     {&MainWidget::rectAction_triggered, 2},
+        {&MainWidget::ellipseAction_triggered, 3},  {&MainWidget::triangleAction_triggered, 4},
+        {&MainWidget::textAction_triggered, 5},     {&MainWidget::imageAction_triggered, 6},
+        {&MainWidget::richTextAction_triggered, 9}, {&MainWidget::fontIconAction_triggered, 10},
+    };
+    QWidget *viewport = g_currentScene->views().first()->viewport();
+    for (const auto &command : commands) {
+        g_currentScene->setMode(GraphicsScene::SelectMode);
+        (w.*command.slot)();
+        QCOMPARE(g_currentScene->mode(), int(GraphicsScene::InsertMode));
+        QCOMPARE(g_currentScene->insertType(), command.type);
+        QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    w.barCodeAction_triggered(8);
+    QCOMPARE(g_currentScene->insertType(), 7);
+    QCOMPARE(g_barcodeType, 8);
+    w.QRCodeAction_triggered(71);
+    QCOMPARE(g_currentScene->insertType(), 8);
+    QCOMPARE(g_qrcodeType, 71);
+    g_barcodeType = savedBarcode;
+    g_currentScene->setMode(GraphicsScene::SelectMode);
+}
+
 void TestMainWidget::paperProperties()
 {
     MainWidget &w = *m_window;
@@ -308,9 +348,11 @@ void TestMainWidget::paperProperties()
     QCOMPARE(item->veroffset(), 5);
     QVERIFY(item->moreselect());
     QCOMPARE(item->shapeindex(), 2);
-    // Neither the record's rotation nor its zoom is applied.
+    // Neither the record's rotation nor its zoom is applied: the paper is
+    // refitted for the new size instead.
     QCOMPARE(item->rotate(), 0);
-    QCOMPARE(item->zoomfactor(), zoom);
+    QCOMPARE(item->zoomfactor(), w.calcFitZoom(62.5, 41, 90));
+    QVERIFY(item->zoomfactor() != zoom);
     QCOMPARE(g_currentScene->sceneRect().size(),
              QSizeF(20 * UnitConversion::mmToPxUnzoomed(62.5), 20 * UnitConversion::mmToPxUnzoomed(41)));
 
@@ -325,10 +367,25 @@ void TestMainWidget::paperProperties()
 
     w.setPaperRotation(item, 90);
     QCOMPARE(item->rotate(), 90);
+    QCOMPARE(item->zoomfactor(), w.calcFitZoom(62.5, 41, 90));
     auto *view = qobject_cast<QGraphicsView *>(w.centerWidget()->tabWidget()->currentWidget());
     QCOMPARE(view->transform().map(QPointF(1, 0)).y(), 1.0);
     w.setPaperRotation(item, 0);
     QVERIFY(view->transform().isIdentity());
+}
+
+void TestMainWidget::zoomFit()
+{
+    MainWidget &w = *m_window;
+    // Without a document the command has nothing to act on.
+    w.action_zoomfit_triggered();
+
+    w.createLabelTab(0, paper(40, 30), QString());
+    PaperItem *item = g_currentScene->paperItem();
+    g_currentScene->zoomItems(item->zoomfactor(), 0.7);
+    QCOMPARE(item->zoomfactor(), 0.7);
+    w.action_zoomfit_triggered();
+    QCOMPARE(item->zoomfactor(), w.calcFitZoom(40, 30, 0));
 }
 
 void TestMainWidget::fitZoom_data()

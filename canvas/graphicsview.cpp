@@ -1,0 +1,50 @@
+#include "canvas/graphicsview.h"
+
+#include "canvas/graphicsscene.h"
+#include "canvas/paperitem.h"
+#include "shell/mainwidget.h"
+
+#include <QTimer>
+
+GraphicsView::GraphicsView(QWidget *parent)
+    : QGraphicsView(parent)
+{
+}
+
+void GraphicsView::suspendFitting()
+{
+    m_fitSuspended = true;
+    QTimer::singleShot(0, this, &GraphicsView::resumeFitting);
+}
+
+void GraphicsView::resumeFitting()
+{
+    m_fitSuspended = false;
+    if (m_fitPending) {
+        m_fitPending = false;
+        refit();
+    }
+}
+
+void GraphicsView::refit()
+{
+    // The view's own scene, not the current one: a view can be resized while
+    // another document is current, and that document must keep its zoom.
+    auto *documentScene = qobject_cast<GraphicsScene *>(scene());
+    PaperItem *paper = documentScene ? documentScene->paperItem() : nullptr;
+    // The fit depends on the main window's tab area; a view outside it has none.
+    auto *mainWidget = qobject_cast<MainWidget *>(window());
+    if (!paper || !mainWidget)
+        return;
+    const double fit = mainWidget->calcFitZoom(paper->w(), paper->h(), paper->rotate());
+    documentScene->zoomItems(paper->zoomfactor(), fit);
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    if (m_fitSuspended)
+        m_fitPending = true;
+    else
+        refit();
+    QGraphicsView::resizeEvent(event);
+}

@@ -1,0 +1,563 @@
+// The label document reader of IOManager: checks a document, builds its tab
+// through the main window and its elements on the new paper. Documents of the
+// versions "2.0" to "2.0.3" differ only in how a few attributes are read, so
+// one reader serves both formats.
+
+#include "document/iomanager.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+#include "canvas/graphicsscene.h"
+#include "canvas/graphicsview.h"
+#include "canvas/paperitem.h"
+#include "document/creationrecords.h"
+#include "items/barcodeitem.h"
+#include "items/barcodetypemanager.h"
+#include "items/constants.h"
+#include "items/ellipseitem.h"
+#include "items/fonticonitem.h"
+#include "items/imageitem.h"
+#include "items/lineitem.h"
+#include "items/qrcodeitem.h"
+#include "items/rectitem.h"
+#include "items/richtextitem.h"
+#include "items/textitem.h"
+#include "items/triangleitem.h"
+#include "items/unitconversion.h"
+#include "printing/datamanager.h"
+#include "shell/mainwidget.h"
+
+namespace {
+
+// A label document nests six levels (Lorvex, paper, labelobjects, drawobj,
+// textlist, text); anything far deeper is no label and only costs stack.
+constexpr int kMaxDepth = 32;
+// No length, size, angle or font size of a label comes near this; larger
+// numbers would only overflow the conversions and the drawing that follow.
+constexpr double kMaxMagnitude = 1e6;
+// Ten metres a side is far beyond any label stock; a larger paper would make
+// scenes and pictures too large to allocate.
+constexpr double kMaxPaperMm = 10000.0;
+// Fitting a 1 mm label into a large window needs a few hundred; a stored zoom
+// beyond this, or not above 0, is no zoom a view has shown.
+constexpr double kMaxZoom = 1000.0;
+
+const QStringList kLegacyVersions = {
+    QStringLiteral("2.0"), QStringLiteral("2.0.0"), QStringLiteral("2.0.1"),
+    QStringLiteral("2.0.2"), QStringLiteral("2.0.3"),
+};
+
+int integerValue(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+double decimalValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) && std::fabs(value) <= kMaxMagnitude ? value : 0.0;
+}
+
+bool booleanValue(const QString &text)
+{
+    return !(text.isEmpty() || text == QLatin1String("0")
+             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+// The attributes of one "drawobj", read by the rules of its format.
+class DrawobjFields
+{
+public:
+    // paperCorner: the top-left corner of the paper's rectangle, from which
+    // legacy positions are measured.
+    DrawobjFields(const QDomElement &node, bool legacy, const QPointF &paperCorner = QPointF())
+        : m_node(node), m_legacy(legacy), m_corner(paperCorner)
+    {
+    }
+
+    QString text(const char *name) const { return m_node.attribute(QLatin1String(name)); }
+    QByteArray bytes(const char *name) const { return text(name).toUtf8(); }
+    int integer(const char *name) const { return integerValue(text(name)); }
+    double decimal(const char *name) const { return decimalValue(text(name)); }
+    bool boolean(const char *name) const { return booleanValue(text(name)); }
+
+    double left() const { return position("l", m_corner.x()); }
+    double top() const { return position("t", m_corner.y()); }
+    // Millimetres then, scene pixels at the document's zoom before.
+    double length(const char *name) const
+    {
+        return m_legacy ? decimal(name) : UnitConversion::mmToPx(decimal(name));
+    }
+    int rotation() const
+    {
+        // The current format writes a rounded number but accepts any
+        // decimal, cut toward zero; the old one wrote whole degrees.
+        return m_legacy ? integer("rotate") : int(std::trunc(decimal("rotate")));
+    }
+    int symbology() const
+    {
+        if (m_legacy)
+            return integer("barcodetype");
+        return BarcodeTypeManager::instance()->typeId(text("barcodetype"));
+    }
+    bool hideLanding() const { return boolean(m_legacy ? "hideLanding" : "hidelanding"); }
+    QStringList textList() const { return UnitConversion::readTextList(m_node); }
+
+private:
+    double position(const char *name, double cornerOffset) const
+    {
+        return m_legacy ? decimal(name) - cornerOffset : UnitConversion::mmToPx(decimal(name));
+    }
+
+    const QDomElement &m_node;
+    bool m_legacy;
+    QPointF m_corner;
+};
+
+// ---- record readers, one layer of the element family at a time ----
+
+template <class Record>
+void readHead(const DrawobjFields &f, Record &r)
+{
+    r.itemtype = f.integer("itemtype");
+    r.l = f.left();
+    r.t = f.top();
+    r.w = f.length("w");
+    r.h = f.length("h");
+    r.focusitem = false;
+    r.lock = f.boolean("lock");
+    r.rotateposition = f.integer("rotateposition");
+    r.zvalue = f.integer("zvalue");
+    r.rotate = f.rotation();
+}
+
+template <class Record>
+void readOutline(const DrawobjFields &f, Record &r)
+{
+    readHead(f, r);
+    r.linetype = f.integer("linetype");
+    r.linewidth = f.decimal("linewidth");
+}
+
+template <class Record>
+void readShape(const DrawobjFields &f, Record &r)
+{
+    readOutline(f, r);
+    r.pattern = f.integer("pattern");
+}
+
+template <class Record>
+void readSource(const DrawobjFields &f, Record &r)
+{
+    r.datasource = f.integer("datasource");
+    r.currentdata = f.text("currentdata");
+}
+
+template <class Record>
+void readFont(const DrawobjFields &f, Record &r)
+{
+    r.fontfamily = f.text("fontfamily");
+    r.fontsize = f.decimal("fontsize");
+    r.fontbold = f.boolean("fontbold");
+    r.fontitalic = f.boolean("fontitalic");
+    r.fontunderline = f.boolean("fontunderline");
+    r.fontstrikeout = f.boolean("fontstrikeout");
+}
+
+template <class Record>
+void readSerialAndDate(const DrawobjFields &f, Record &r)
+{
+    r.addorsub = f.integer("addorsub");
+    r.repeat = f.integer("repeat");
+    r.interval = f.integer("interval");
+    r.keyinput = f.integer("keyinput");
+    r.promptname = f.text("promptname");
+    r.memory = f.boolean("memory");
+    r.dateformat = f.integer("dateformat");
+    r.year = f.integer("year");
+    r.month = f.integer("month");
+    r.day = f.integer("day");
+    r.timeformat = f.integer("timeformat");
+    r.hour = f.integer("hour");
+    r.minute = f.integer("minute");
+    r.second = f.integer("second");
+}
+
+template <class Record>
+void readCodeOptions(const DrawobjFields &f, Record &r)
+{
+    r.ucc = f.boolean("ucc");
+    r.characterset = f.integer("characterset");
+    r.maskcontent = f.text("maskcontent");
+    r.maskcharacter = f.text("maskcharacter");
+    r.addbarcode = f.boolean("addbarcode");
+    r.hidelanding = f.hideLanding();
+    r.addtype = f.integer("addtype");
+}
+
+LineItemParams lineParams(const DrawobjFields &f)
+{
+    LineItemParams r;
+    readOutline(f, r);
+    return r;
+}
+
+RectItemParams rectParams(const DrawobjFields &f)
+{
+    RectItemParams r;
+    readShape(f, r);
+    r.radius = f.decimal("radius");
+    return r;
+}
+
+EllipseItemParams ellipseParams(const DrawobjFields &f)
+{
+    EllipseItemParams r;
+    readShape(f, r);
+    return r;
+}
+
+TriangleItemParams triangleParams(const DrawobjFields &f)
+{
+    TriangleItemParams r;
+    readShape(f, r);
+    return r;
+}
+
+TextItemParams textParams(const DrawobjFields &f)
+{
+    TextItemParams r;
+    readHead(f, r);
+    r.hormirror = f.boolean("hormirror");
+    readFont(f, r);
+    r.fontletterspacing = f.decimal("fontletterspacing");
+    r.linespacing = f.decimal("linespacing");
+    r.blackground = f.boolean("blackground");
+    readSource(f, r);
+    r.alignment = f.integer("alignment");
+    r.ellipse = f.boolean("ellipse");
+    r.startposition = f.decimal("startposition");
+    r.textlength = f.decimal("textlength");
+    readSerialAndDate(f, r);
+    r.text = f.textList();
+    return r;
+}
+
+ImageItemParams imageParams(const DrawobjFields &f)
+{
+    ImageItemParams r;
+    readHead(f, r);
+    r.image = f.text("image");
+    r.embeddocument = f.boolean("embeddocument");
+    r.base64 = f.bytes("base64");
+    readSource(f, r);
+    return r;
+}
+
+BarcodeItemParams barcodeParams(const DrawobjFields &f)
+{
+    BarcodeItemParams r;
+    readHead(f, r);
+    readFont(f, r);
+    readSource(f, r);
+    r.barcodetype = f.symbology();
+    r.textposition = f.integer("textposition");
+    r.alignment = f.integer("alignment");
+    readCodeOptions(f, r);
+    readSerialAndDate(f, r);
+    r.text = f.textList();
+    return r;
+}
+
+QRCodeItemParams qrCodeParams(const DrawobjFields &f)
+{
+    QRCodeItemParams r;
+    readHead(f, r);
+    readSource(f, r);
+    r.barcodetype = f.symbology();
+    readCodeOptions(f, r);
+    readSerialAndDate(f, r);
+    r.text = f.textList();
+    return r;
+}
+
+RichTextItemParams richTextParams(const DrawobjFields &f)
+{
+    RichTextItemParams r;
+    readHead(f, r);
+    r.richtext = f.text("richtext");
+    return r;
+}
+
+FontIconItemParams fontIconParams(const DrawobjFields &f)
+{
+    FontIconItemParams r;
+    readHead(f, r);
+    r.fonticon = f.bytes("fonticon");
+    return r;
+}
+
+template <class Element, class Record>
+BaseItem *built(PaperItem *paper, const Record &record)
+{
+    auto *element = new Element(paper);
+    element->applyItemParams(record);
+    return element;
+}
+
+BaseItem *buildItem(const DrawobjFields &f, PaperItem *paper)
+{
+    switch (f.integer("itemtype")) {
+    case BaseItem::Line: return built<LineItem>(paper, lineParams(f));
+    case BaseItem::Rectangle: return built<RectItem>(paper, rectParams(f));
+    case BaseItem::Ellipse: return built<EllipseItem>(paper, ellipseParams(f));
+    case BaseItem::Triangle: return built<TriangleItem>(paper, triangleParams(f));
+    case BaseItem::Text: {
+        // A stored text keeps its stored width whatever it shows.
+        auto *element = new TextItem(paper);
+        element->applyItemParams(textParams(f), false);
+        return element;
+    }
+    case BaseItem::Image: return built<ImageItem>(paper, imageParams(f));
+    case BaseItem::Barcode: return built<BarcodeItem>(paper, barcodeParams(f));
+    case BaseItem::QRCode: return built<QRCodeItem>(paper, qrCodeParams(f));
+    case BaseItem::RichText: return built<RichTextItem>(paper, richTextParams(f));
+    case BaseItem::FontIcon: return built<FontIconItem>(paper, fontIconParams(f));
+    default: return nullptr; // a type of a later release, or damage: skipped
+    }
+}
+
+PaperParams paperParams(const QDomElement &paper)
+{
+    PaperParams p;
+    p.w = decimalValue(paper.attribute(QStringLiteral("w")));
+    p.h = decimalValue(paper.attribute(QStringLiteral("h")));
+    p.colcount = integerValue(paper.attribute(QStringLiteral("colcount")));
+    p.colspacing = integerValue(paper.attribute(QStringLiteral("colspacing")));
+    p.horoffset = integerValue(paper.attribute(QStringLiteral("horoffset")));
+    p.veroffset = integerValue(paper.attribute(QStringLiteral("veroffset")));
+    p.moreselect = booleanValue(paper.attribute(QStringLiteral("moreselect")));
+    p.shapeindex = integerValue(paper.attribute(QStringLiteral("shapeindex")));
+    p.rotate = integerValue(paper.attribute(QStringLiteral("rotate")));
+    p.zoomfactor = decimalValue(paper.attribute(QStringLiteral("zoomfactor")));
+    return p;
+}
+
+bool usablePaperSide(double mm)
+{
+    return mm > 0.0 && mm <= kMaxPaperMm;
+}
+
+// Pictures are read from the disk only while it is on; restored on leaving.
+class LinkedFilesScope
+{
+public:
+    explicit LinkedFilesScope(bool readable)
+        : m_previous(ImageItem::linkedFilesReadable())
+    {
+        ImageItem::setLinkedFilesReadable(readable);
+    }
+    ~LinkedFilesScope() { ImageItem::setLinkedFilesReadable(m_previous); }
+    Q_DISABLE_COPY(LinkedFilesScope)
+
+private:
+    bool m_previous;
+};
+
+// The document view must not refit the zoom while elements are being placed
+// at the zoom the document was read with.
+class FittingPause
+{
+public:
+    explicit FittingPause(GraphicsScene *scene)
+    {
+        if (scene && !scene->views().isEmpty())
+            m_view = qobject_cast<GraphicsView *>(scene->views().constFirst());
+        if (m_view)
+            m_view->suspendFitting();
+    }
+    ~FittingPause()
+    {
+        if (m_view)
+            m_view->resumeFitting();
+    }
+    Q_DISABLE_COPY(FittingPause)
+
+private:
+    GraphicsView *m_view = nullptr;
+};
+
+} // namespace
+
+bool IOManager::parseLabelDocument(const QByteArray &data, QDomDocument *document)
+{
+    // A scan first: the DOM parser builds the whole tree before anything can
+    // be checked, and tears a deep one down recursively.
+    QXmlStreamReader scan(data);
+    int depth = 0;
+    while (!scan.atEnd()) {
+        switch (scan.readNext()) {
+        case QXmlStreamReader::DTD:
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (scan.hasError())
+        return false;
+
+    QDomDocument parsed;
+    if (!parsed.setContent(data))
+        return false;
+    if (document)
+        *document = parsed;
+    return true;
+}
+
+bool IOManager::openLabelFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QDomDocument document;
+    if (!parseLabelDocument(file.readAll(), &document))
+        return false;
+    return xmlToLabelScene(document, QString(), LabelOrigin::LocalFile);
+}
+
+bool IOManager::openLabelData(const QByteArray &data, const QString &title)
+{
+    QDomDocument document;
+    if (!parseLabelDocument(data, &document))
+        return false;
+    return xmlToLabelScene(document, title, LabelOrigin::Downloaded);
+}
+
+bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &title, LabelOrigin origin)
+{
+    const QDomElement root = document.firstChildElement(QStringLiteral("Lorvex"));
+    if (root.isNull() || !g_mainWidget)
+        return false;
+
+    QString version = root.attribute(QStringLiteral("Version"));
+    if (version.isEmpty())
+        version = root.attribute(QStringLiteral("version"));
+    // The first format had no paper of today's kind; nothing of it is usable.
+    if (version == QLatin1String("1.0"))
+        return false;
+    const bool legacy = kLegacyVersions.contains(version);
+
+    const QDomElement paperElement = root.firstChildElement(QStringLiteral("paper"));
+    if (paperElement.isNull())
+        return false;
+    PaperParams params = paperParams(paperElement);
+    if (!usablePaperSide(params.w) || !usablePaperSide(params.h))
+        return false;
+
+    // A document made elsewhere (the web editor) is shown fitted to the tab
+    // area; so is one whose stored zoom no view can have had. Old documents
+    // hold pixel geometry at their stored zoom, whatever their source.
+    const bool fromElsewhere = !legacy && root.attribute(QStringLiteral("source")) != QLatin1String("pc");
+    if (fromElsewhere || !(params.zoomfactor > 0.0 && params.zoomfactor <= kMaxZoom))
+        params.zoomfactor = g_mainWidget->calcFitZoom(params.w, params.h, params.rotate);
+
+    const bool trusted = origin == LabelOrigin::LocalFile;
+    if (legacy && trusted)
+        g_databasePath = paperElement.firstChildElement(QStringLiteral("datasource"))
+                             .attribute(QStringLiteral("path"));
+
+    const LinkedFilesScope pictures(trusted);
+    g_mainWidget->createLabelTab(1, params, title);
+    GraphicsScene *scene = g_currentScene;
+    PaperItem *paper = scene ? scene->paperItem() : nullptr;
+    if (!paper)
+        return false;
+    const FittingPause pause(scene);
+    // Taken after the paper exists: legacy positions count from its corner
+    // at the document's zoom.
+    const QPointF corner = paper->boundingRect().topLeft();
+
+    for (QDomElement child = paperElement.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (!legacy && trusted && child.tagName() == QLatin1String("labelobjects")) {
+            g_databasePath = child.attribute(QStringLiteral("datasource"));
+            if (g_dataManager)
+                g_dataManager->refreshData();
+        }
+        for (QDomElement node = child.firstChildElement(QStringLiteral("drawobj")); !node.isNull();
+             node = node.nextSiblingElement(QStringLiteral("drawobj")))
+            buildItem(DrawobjFields(node, legacy, corner), paper);
+    }
+    return true;
+}
+
+BaseItem *IOManager::createItem(const QDomElement &node, PaperItem *paper)
+{
+    return paper ? buildItem(DrawobjFields(node, false), paper) : nullptr;
+}
+
+LineItemParams IOManager::readLineItemParams(const QDomElement &node)
+{
+    return lineParams(DrawobjFields(node, false));
+}
+
+RectItemParams IOManager::readRectItemParams(const QDomElement &node)
+{
+    return rectParams(DrawobjFields(node, false));
+}
+
+EllipseItemParams IOManager::readEllipseItemParams(const QDomElement &node)
+{
+    return ellipseParams(DrawobjFields(node, false));
+}
+
+TriangleItemParams IOManager::readTriangleItemParams(const QDomElement &node)
+{
+    return triangleParams(DrawobjFields(node, false));
+}
+
+TextItemParams IOManager::readTextItemParams(const QDomElement &node)
+{
+    return textParams(DrawobjFields(node, false));
+}
+
+ImageItemParams IOManager::readImageItemParams(const QDomElement &node)
+{
+    return imageParams(DrawobjFields(node, false));
+}
+
+BarcodeItemParams IOManager::readBarcodeItemParams(const QDomElement &node)
+{
+    return barcodeParams(DrawobjFields(node, false));
+}
+
+QRCodeItemParams IOManager::readQRCodeItemParams(const QDomElement &node)
+{
+    return qrCodeParams(DrawobjFields(node, false));
+}
+
+RichTextItemParams IOManager::readRichTextItemParams(const QDomElement &node)
+{
+    return richTextParams(DrawobjFields(node, false));
+}
+
+FontIconItemParams IOManager::readFontIconItemParams(const QDomElement &node)
+{
+    return fontIconParams(DrawobjFields(node, false));
+}
