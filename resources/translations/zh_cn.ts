@@ -78,4 +78,19 @@
 <context><name>ImageItem</name>
 <message><source>Save As</source><translation>另存为</translation></message>
 </context>
+<context><name>MainWidget</name>
+<message><source>File already open!</source><translation>文件已打开！</translation></message>
+<message><source>File does not exist or path error!</source><translation>文件不存在或路径错误！</translation></message>
+<message><source>The file is not a label file!</source><translation>该文件不是标签文件！</translation></message>
+<message><source>Open</source><translation>打开</translation></message>
+<message><source>Save</source><translation>保存</translation></message>
+<message><source>Save As</source><translation>另存为</translation></message>
+<message><source>The file could not be saved!</source><translation>文件保存失败！</translation></message>
+<message><source>Save As Image</source><translation>另存为图片</translation></message>
+<message><source>Save As PDF</source><translation>另存为PDF</translation></message>
+<message><source>The file could not be exported!</source><translation>文件导出失败！</translation></message>
+<message><source>Do you want to save the file?</source><translation>是否保存文件？</translation></message>
+<message><source>Label:</source><translation>标签：</translation></message>
+<message><source>Location:</source><translation>位置：</translation></message>
+</context>
 </TS>
