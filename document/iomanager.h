@@ -7,11 +7,11 @@
 // in millimetres, so a document reads back alike at any zoom; older documents
 // (versions "2.0" to "2.0.3") stored scene pixels and symbology numbers.
 //
-// Settings live in two INI files in
-// the program's directory: "config.ini" (paper defaults of a new label, font-size
-// range, last folders, default picture, recent files) and "option.ini" (the
-// interface language). Their values are kept in the process-wide globals of
-// items/constants.h, which the rest of the program reads directly.
+// Settings live in two INI files in the program's directory: "config.ini"
+// (paper defaults of a new label, font-size range, last folders, default
+// picture, recent files) and "option.ini" (the interface language). Their
+// values are kept in the process-wide globals of items/constants.h, which the
+// rest of the program reads directly.
 
 #include <QList>
 #include <QObject>
@@ -23,6 +23,7 @@ class QByteArray;
 class QDomDocument;
 class QDomElement;
 class QGraphicsItem;
+struct PaperParams;
 struct LineItemParams;
 struct RectItemParams;
 struct EllipseItemParams;
@@ -77,6 +78,13 @@ public:
     // title names the tab with the main window's current document name.
     bool xmlToLabelScene(const QDomDocument &document, const QString &title,
                          LabelOrigin origin = LabelOrigin::LocalFile);
+
+    // The paper a document's tab is made with, with the zoom its elements are
+    // read at: the stored zoom, or the one fitting the tab area for a document
+    // made elsewhere. False for a document that opens nothing; legacy tells
+    // whether it has the old format.
+    static bool readLabelPaper(const QDomDocument &document, PaperParams *paper,
+                               bool *legacy = nullptr);
 
     // Parses a label document. Refuses text that is not well-formed, carries
     // a document type declaration (no label has one; entity declarations only

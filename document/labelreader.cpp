@@ -323,8 +323,14 @@ BaseItem *buildItem(const DrawobjFields &f, PaperItem *paper)
     case BaseItem::Triangle: return built<TriangleItem>(paper, triangleParams(f));
     case BaseItem::Text: {
         // A stored text keeps its stored width whatever it shows.
+        const TextItemParams record = textParams(f);
         auto *element = new TextItem(paper);
-        element->applyItemParams(textParams(f), false);
+        element->applyItemParams(record, false);
+        // Applying the font size rescales the width by the stored aspect
+        // ratio, whose height was rounded to 0.01 mm when it was written; the
+        // stored width itself is the exact one.
+        if (record.w > 0 && element->w() != record.w)
+            element->moveAndResize(0, 0, record.w, element->h());
         return element;
     }
     case BaseItem::Image: return built<ImageItem>(paper, imageParams(f));
@@ -357,7 +363,8 @@ bool usablePaperSide(double mm)
     return mm > 0.0 && mm <= kMaxPaperMm;
 }
 
-// Pictures are read from the disk only while it is on; restored on leaving.
+// Whether the picture elements built during its lifetime may read the files
+// their paths name; the earlier setting comes back at its end.
 class LinkedFilesScope
 {
 public:
@@ -373,28 +380,20 @@ private:
     bool m_previous;
 };
 
-// The document view must not refit the zoom while elements are being placed
-// at the zoom the document was read with.
-class FittingPause
+// The root of a document this program can open, or a null element.
+QDomElement labelRoot(const QDomDocument &document, bool *legacy)
 {
-public:
-    explicit FittingPause(GraphicsScene *scene)
-    {
-        if (scene && !scene->views().isEmpty())
-            m_view = qobject_cast<GraphicsView *>(scene->views().constFirst());
-        if (m_view)
-            m_view->suspendFitting();
-    }
-    ~FittingPause()
-    {
-        if (m_view)
-            m_view->resumeFitting();
-    }
-    Q_DISABLE_COPY(FittingPause)
-
-private:
-    GraphicsView *m_view = nullptr;
-};
+    const QDomElement root = document.firstChildElement(QStringLiteral("Lorvex"));
+    QString version = root.attribute(QStringLiteral("Version"));
+    if (version.isEmpty())
+        version = root.attribute(QStringLiteral("version"));
+    // Documents of the first release are not read at all.
+    if (version == QLatin1String("1.0"))
+        return QDomElement();
+    if (legacy)
+        *legacy = kLegacyVersions.contains(version);
+    return root;
+}
 
 } // namespace
 
@@ -449,20 +448,10 @@ bool IOManager::openLabelData(const QByteArray &data, const QString &title)
     return xmlToLabelScene(document, title, LabelOrigin::Downloaded);
 }
 
-bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &title, LabelOrigin origin)
+bool IOManager::readLabelPaper(const QDomDocument &document, PaperParams *paper, bool *legacy)
 {
-    const QDomElement root = document.firstChildElement(QStringLiteral("Lorvex"));
-    if (root.isNull() || !g_mainWidget)
-        return false;
-
-    QString version = root.attribute(QStringLiteral("Version"));
-    if (version.isEmpty())
-        version = root.attribute(QStringLiteral("version"));
-    // The first format had no paper of today's kind; nothing of it is usable.
-    if (version == QLatin1String("1.0"))
-        return false;
-    const bool legacy = kLegacyVersions.contains(version);
-
+    bool old = false;
+    const QDomElement root = labelRoot(document, &old);
     const QDomElement paperElement = root.firstChildElement(QStringLiteral("paper"));
     if (paperElement.isNull())
         return false;
@@ -473,9 +462,25 @@ bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &tit
     // A document made elsewhere (the web editor) is shown fitted to the tab
     // area; so is one whose stored zoom no view can have had. Old documents
     // hold pixel geometry at their stored zoom, whatever their source.
-    const bool fromElsewhere = !legacy && root.attribute(QStringLiteral("source")) != QLatin1String("pc");
+    const bool fromElsewhere = !old && root.attribute(QStringLiteral("source")) != QLatin1String("pc");
     if (fromElsewhere || !(params.zoomfactor > 0.0 && params.zoomfactor <= kMaxZoom))
-        params.zoomfactor = g_mainWidget->calcFitZoom(params.w, params.h, params.rotate);
+        params.zoomfactor = g_mainWidget ? g_mainWidget->calcFitZoom(params.w, params.h, params.rotate) : 1.0;
+
+    if (paper)
+        *paper = params;
+    if (legacy)
+        *legacy = old;
+    return true;
+}
+
+bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &title, LabelOrigin origin)
+{
+    PaperParams params;
+    bool legacy = false;
+    if (!g_mainWidget || !readLabelPaper(document, &params, &legacy))
+        return false;
+    const QDomElement paperElement =
+        document.firstChildElement(QStringLiteral("Lorvex")).firstChildElement(QStringLiteral("paper"));
 
     const bool trusted = origin == LabelOrigin::LocalFile;
     if (legacy && trusted)
@@ -483,12 +488,12 @@ bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &tit
                              .attribute(QStringLiteral("path"));
 
     const LinkedFilesScope pictures(trusted);
+    // The new view keeps the stored zoom until the elements exist.
     g_mainWidget->createLabelTab(1, params, title);
     GraphicsScene *scene = g_currentScene;
     PaperItem *paper = scene ? scene->paperItem() : nullptr;
     if (!paper)
         return false;
-    const FittingPause pause(scene);
     // Taken after the paper exists: legacy positions count from its corner
     // at the document's zoom.
     const QPointF corner = paper->boundingRect().topLeft();
@@ -503,6 +508,12 @@ bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &tit
         for (QDomElement node = child.firstChildElement(QStringLiteral("drawobj")); !node.isNull();
              node = node.nextSiblingElement(QStringLiteral("drawobj")))
             buildItem(DrawobjFields(node, legacy, corner), paper);
+    }
+
+    // Now the view may fit the label to the tab area, elements and all.
+    if (!scene->views().isEmpty()) {
+        if (auto *view = qobject_cast<GraphicsView *>(scene->views().constFirst()))
+            view->resumeFitting();
     }
     return true;
 }

@@ -6,7 +6,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QGraphicsItem>
-#include <QLocale>
 #include <QSaveFile>
 #include <QVariant>
 
@@ -54,8 +53,11 @@ QString xmlSafe(const QString &text)
 }
 
 // The standard text form of a property value: integers in decimal, booleans
-// as "true"/"false", doubles in the shortest general form that reads back to
-// the same number (40.0 as "40"), byte arrays (base64 texts) as their text.
+// as "true"/"false", doubles in general notation without trailing zeros
+// (40.0 as "40"), byte arrays (base64 texts) as their text. Fifteen digits are
+// all a double holds for certain; the last bits beyond them are the noise of
+// unit conversions (a font size of 12 derived from a zoomed height comes out
+// as 12.000000000000002), which a document should not carry.
 QString standardText(const QVariant &value)
 {
     switch (value.userType()) {
@@ -63,7 +65,7 @@ QString standardText(const QVariant &value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QByteArray:
         return QString::fromUtf8(value.toByteArray());
     default:

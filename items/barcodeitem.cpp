@@ -14,7 +14,6 @@
 #include "items/unitconversion.h"
 #include "items/zintencoder.h"
 #include "printing/datamanager.h"
-#include "properties/itemmanager.h"
 #include "web/loadbarcodejs.h"
 
 namespace {
@@ -285,6 +284,9 @@ void BarcodeItem::applyItemParams(const BarcodeItemParams &params)
     setItemtype(params.itemtype);
     setText(params.text);
     setFontsize(params.fontsize);
+    // Before the size: without human-readable text the element may be lower
+    // than with it, and the record's height must survive.
+    setTextposition(params.textposition);
     applyRecordHead(this, params);
     setFontfamily(params.fontfamily);
     setFontbold(params.fontbold);
@@ -294,29 +296,9 @@ void BarcodeItem::applyItemParams(const BarcodeItemParams &params)
     setCurrentdata(params.currentdata);
     setDatasource(params.datasource);
     setBarcodetype(params.barcodetype);
-    setTextposition(params.textposition);
     setAlignment(params.alignment);
-    setUcc(params.ucc);
-    setCharacterset(params.characterset);
-    setMaskcontent(params.maskcontent);
-    setMaskcharacter(params.maskcharacter);
-    setAddbarcode(params.addbarcode);
-    setHidelanding(params.hidelanding);
-    setAddtype(params.addtype);
-    setAddorsub(params.addorsub);
-    setRepeat(params.repeat);
-    setInterval(params.interval);
-    setKeyinput(params.keyinput);
-    setPromptname(params.promptname);
-    setMemory(params.memory);
-    setDateformat(params.dateformat);
-    setYear(params.year);
-    setMonth(params.month);
-    setDay(params.day);
-    setTimeformat(params.timeformat);
-    setHour(params.hour);
-    setMinute(params.minute);
-    setSecond(params.second);
+    applyCodeOptions(params);
+    applySeriesAndDateTime(params);
 
     m_attributeNames = {
         "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "zvalue", "rotate",
@@ -327,14 +309,7 @@ void BarcodeItem::applyItemParams(const BarcodeItemParams &params)
         "dateformat", "year", "month", "day", "timeformat", "hour", "minute", "second", "text",
     };
 
-    if (datasource() == Date || datasource() == Time) {
-        QStringList shown = params.text;
-        if (datasource() == Date)
-            ItemManager::instance()->dateText(shown, dateformat(), year(), month(), day());
-        else
-            ItemManager::instance()->timeText(shown, timeformat(), hour(), minute(), second());
-        setText(shown);
-    }
+    showStoredDateTime(params.text);
 
     connectContentSlots();
     m_applyingRecord = false;

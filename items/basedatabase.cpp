@@ -105,7 +105,7 @@ void BaseDatabase::dataSourceChangedSlot(int source)
             break;
         }
         const QString column = m_currentdata.isEmpty() ? columns.first() : m_currentdata;
-        showText({g_dataManager ? g_dataManager->getCurrentText(column) : DataManager::noDatabaseText()});
+        showText({columnText(column)});
         if (m_currentdata.isEmpty())
             setCurrentdata(column);
         break;
@@ -125,6 +125,28 @@ void BaseDatabase::dataSourceChangedSlot(int source)
         break;
     default:
         break;
+    }
+}
+
+QString BaseDatabase::columnText(const QString &column)
+{
+    return g_dataManager ? g_dataManager->getCurrentText(column) : DataManager::noDatabaseText();
+}
+
+void BaseDatabase::setDatabaseColumns(const QStringList &columns)
+{
+    BaseItem::setDatabaseColumns(columns);
+    if (m_datasource != Database)
+        return;
+    // Through showText, so an element without a text of its own (the
+    // picture) keeps its column binding and gains no stray text.
+    if (columns.isEmpty()) {
+        showText({noDatabaseText()});
+    } else if (columns.contains(m_currentdata)) {
+        showText({columnText(m_currentdata)});
+    } else {
+        showText({columnText(columns.first())});
+        setCurrentdata(columns.first());
     }
 }
 

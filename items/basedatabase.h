@@ -26,6 +26,11 @@ public:
     // The text list a source keeps; empty for a value outside 0 to 4.
     QStringList sourceTexts(int source) const;
 
+    // Keeps the column names; an element bound to a data column then shows
+    // its column's current value, moves to the first column when its own is
+    // not among them, or shows noDatabaseText() when there are none.
+    void setDatabaseColumns(const QStringList &columns) override;
+
     // What a column-bound element shows while no table is imported.
     static QString noDatabaseText() { return QStringLiteral("no database!"); }
 
@@ -66,6 +71,9 @@ protected:
     QStringList m_timeTexts;
 
 private:
+    // The column's value at the current record, as the data manager gives it.
+    static QString columnText(const QString &column);
+
     int m_datasource = Constant;
     QString m_currentdata;
 };

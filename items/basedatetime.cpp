@@ -116,6 +116,17 @@ void BaseDateTime::secondChangedSlot(int second)
     rebuildTimeText(m_timeformat, m_hour, m_minute, second);
 }
 
+void BaseDateTime::showStoredDateTime(QStringList storedText)
+{
+    if (datasource() == Date)
+        ItemManager::instance()->dateText(storedText, m_dateformat, m_year, m_month, m_day);
+    else if (datasource() == Time)
+        ItemManager::instance()->timeText(storedText, m_timeformat, m_hour, m_minute, m_second);
+    else
+        return;
+    showText(storedText);
+}
+
 // An offset edit reaches every selected element, also one that never showed a
 // date and so has no date text yet; it gets an entry to format, otherwise
 // its text would be replaced by an empty list.

@@ -59,6 +59,32 @@ signals:
     void minuteChanged(int minute);
     void secondChanged(int second);
 
+protected:
+    // Applies the serial and the date and time settings of a creation record;
+    // the text, barcode and 2-D code records name them alike.
+    template <class Record>
+    void applySeriesAndDateTime(const Record &record)
+    {
+        setAddorsub(record.addorsub);
+        setRepeat(record.repeat);
+        setInterval(record.interval);
+        setKeyinput(record.keyinput);
+        setPromptname(record.promptname);
+        setMemory(record.memory);
+        setDateformat(record.dateformat);
+        setYear(record.year);
+        setMonth(record.month);
+        setDay(record.day);
+        setTimeformat(record.timeformat);
+        setHour(record.hour);
+        setMinute(record.minute);
+        setSecond(record.second);
+    }
+
+    // A date or time stored in a label shows as of today, with the element's
+    // offsets; any other source keeps the stored text.
+    void showStoredDateTime(QStringList storedText);
+
 private:
     void rebuildDateText(int dateformat, int year, int month, int day);
     void rebuildTimeText(int timeformat, int hour, int minute, int second);

@@ -10,10 +10,8 @@
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "items/barcodetypemanager.h"
-#include "items/basedatabase.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
-#include "printing/datamanager.h"
 #include "properties/itemmanager.h"
 #include "shell/mainwidget.h"
 
@@ -24,11 +22,6 @@ constexpr double kPi = 3.141592653589793;
 bool keyIs(const char *key, const char *name)
 {
     return qstrcmp(key, name) == 0;
-}
-
-QString currentDataText(const QString &column)
-{
-    return g_dataManager ? g_dataManager->getCurrentText(column) : DataManager::noDatabaseText();
 }
 }
 
@@ -165,19 +158,6 @@ void BaseItem::setDatabaseColumns(const QStringList &columns)
 {
     if (columns != m_databaseColumns)
         m_databaseColumns = columns;
-    if (property("datasource").toInt() != 1)
-        return;
-    if (columns.isEmpty()) {
-        setProperty("text", QStringList{BaseDatabase::noDatabaseText()});
-        return;
-    }
-    const QString bound = property("currentdata").toString();
-    if (columns.contains(bound)) {
-        setProperty("text", QStringList{currentDataText(bound)});
-    } else {
-        setProperty("text", QStringList{currentDataText(columns.first())});
-        setProperty("currentdata", columns.first());
-    }
 }
 
 void BaseItem::refreshPanelRow(const QString &row)

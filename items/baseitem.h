@@ -79,7 +79,9 @@ public:
     // restricted to the handles this kind of element has.
     QPolygonF handlePoints() const;
 
-    void setDatabaseColumns(const QStringList &columns);
+    // Keeps the imported table's column names. The content elements
+    // (BaseDatabase) also rebind a column-bound element to them.
+    virtual void setDatabaseColumns(const QStringList &columns);
     QStringList databaseColumns() const { return m_databaseColumns; }
     // The element's copy of the imported table: column name to its values.
     void setDatabaseValues(const QMap<QString, QStringList> &values) { m_databaseValues = values; }

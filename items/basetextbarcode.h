@@ -93,6 +93,20 @@ protected:
     // above; the element classes call it once their record has been applied.
     void connectContentSlots();
 
+    // Applies the code options of a barcode or 2-D code creation record,
+    // which both records name alike.
+    template <class Record>
+    void applyCodeOptions(const Record &record)
+    {
+        setUcc(record.ucc);
+        setCharacterset(record.characterset);
+        setMaskcontent(record.maskcontent);
+        setMaskcharacter(record.maskcharacter);
+        setAddbarcode(record.addbarcode);
+        setHidelanding(record.hidelanding);
+        setAddtype(record.addtype);
+    }
+
 private:
     // Barcodes the barcode page draws keep their own width.
     bool barcodeKeepsWidth() const;

@@ -8,7 +8,6 @@
 #include "items/elementsupport.h"
 #include "items/zintencoder.h"
 #include "printing/datamanager.h"
-#include "properties/itemmanager.h"
 
 QRCodeItem::QRCodeItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
@@ -73,32 +72,16 @@ void QRCodeItem::applyItemParams(const QRCodeItemParams &params)
         g_dataManager->setItemDatabase(this);
 
     m_applyingRecord = true;
+    // The symbology first: the smallest height it allows decides whether the
+    // record's height is kept (a PDF417 strip may be far lower than a square
+    // code).
+    setQrcodetype(params.barcodetype);
     applyRecordHead(this, params);
     setText(params.text);
     setCurrentdata(params.currentdata);
     setDatasource(params.datasource);
-    setQrcodetype(params.barcodetype);
-    setUcc(params.ucc);
-    setCharacterset(params.characterset);
-    setMaskcontent(params.maskcontent);
-    setMaskcharacter(params.maskcharacter);
-    setAddbarcode(params.addbarcode);
-    setHidelanding(params.hidelanding);
-    setAddtype(params.addtype);
-    setAddorsub(params.addorsub);
-    setRepeat(params.repeat);
-    setInterval(params.interval);
-    setKeyinput(params.keyinput);
-    setPromptname(params.promptname);
-    setMemory(params.memory);
-    setDateformat(params.dateformat);
-    setYear(params.year);
-    setMonth(params.month);
-    setDay(params.day);
-    setTimeformat(params.timeformat);
-    setHour(params.hour);
-    setMinute(params.minute);
-    setSecond(params.second);
+    applyCodeOptions(params);
+    applySeriesAndDateTime(params);
 
     m_attributeNames = {
         "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "zvalue", "rotate",
@@ -108,14 +91,7 @@ void QRCodeItem::applyItemParams(const QRCodeItemParams &params)
         "timeformat", "hour", "minute", "second", "text",
     };
 
-    if (datasource() == Date || datasource() == Time) {
-        QStringList shown = params.text;
-        if (datasource() == Date)
-            ItemManager::instance()->dateText(shown, dateformat(), year(), month(), day());
-        else
-            ItemManager::instance()->timeText(shown, timeformat(), hour(), minute(), second());
-        setText(shown);
-    }
+    showStoredDateTime(params.text);
 
     connectContentSlots();
     // Connected only now, so a record's stored height survives its type.

@@ -5,7 +5,6 @@
 #include "items/elementsupport.h"
 #include "items/unitconversion.h"
 #include "printing/datamanager.h"
-#include "properties/itemmanager.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -57,32 +56,11 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
     setEllipse(params.ellipse);
     setStartposition(params.startposition);
     setTextlength(params.textlength);
-    setAddorsub(params.addorsub);
-    setRepeat(params.repeat);
-    setInterval(params.interval);
-    setKeyinput(params.keyinput);
-    setPromptname(params.promptname);
-    setMemory(params.memory);
-    setDateformat(params.dateformat);
-    setYear(params.year);
-    setMonth(params.month);
-    setDay(params.day);
-    setTimeformat(params.timeformat);
-    setHour(params.hour);
-    setMinute(params.minute);
-    setSecond(params.second);
+    applySeriesAndDateTime(params);
 
     m_attributeNames = kAttributeNames;
 
-    // A stored date or time is shown as of today, with the element's offsets.
-    QStringList text = params.text;
-    if (datasource() == Date) {
-        ItemManager::instance()->dateText(text, dateformat(), year(), month(), day());
-        setText(text);
-    } else if (datasource() == Time) {
-        ItemManager::instance()->timeText(text, timeformat(), hour(), minute(), second());
-        setText(text);
-    }
+    showStoredDateTime(params.text);
 
     connectContentSlots();
     refreshContent();

@@ -34,7 +34,8 @@ void DataManager::refreshData()
     // other elements are still brought up to date.
     const int index = m_currentRecord - 1;
     for (BaseItem *element : elements) {
-        if (!isBoundToColumn(element))
+        // A picture bound to a column has no text to show the value in.
+        if (!isBoundToColumn(element) || element->metaObject()->indexOfProperty("text") < 0)
             continue;
         const QStringList values = m_tableData.value(element->property("currentdata").toString());
         if (index < values.size())

@@ -1,5 +1,6 @@
 #include "shell/helper.h"
 
+#include "items/constants.h"
 #include "shell/imagehelper.h"
 
 #include <QAtomicPointer>
@@ -64,7 +65,7 @@ void Helper::setTitleGradientStyle(QWidget *widget, const QString &colour1, cons
 
 void Helper::setScrollBarStyle(QWidget *widget) const
 {
-    const QString track = QStringLiteral("#c8c8c8");
+    const QString &track = StyleColors::scrollBar;
     applyRules(
         widget,
         {QStringLiteral("QScrollBar:vertical{width:12px;background:%1;margin:0px,0px,0px,0px;border-style:none;}")

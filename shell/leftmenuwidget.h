@@ -16,4 +16,8 @@ public:
     {
         setAttribute(Qt::WA_StyledBackground);
     }
+
+    // Enables or disables the palette buttons of the code and gives them the
+    // matching text colour; a code that no button carries changes nothing.
+    void setActionEnabled(int code, bool enabled);
 };

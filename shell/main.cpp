@@ -1,13 +1,9 @@
-#include "document/iomanager.h"
-#include "document/optionmanager.h"
 #include "items/constants.h"
-#include "items/unitconversion.h"
 #include "shell/mainwidget.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -56,20 +52,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    QFont font = QApplication::font();
-    font.setPixelSize(int(UnitConversion::ptToPx(9)));
-    QApplication::setFont(font);
-
-    IOManager::instance()->readOptions();
-    OptionManager::instance()->loadTranslations(g_language);
-
-    QFontDatabase::addApplicationFont(QStringLiteral(":/font/fontawesome-webfont.ttf"));
-
-    // Settings, translations and the menus' shadow picture are looked up in
-    // the program's own folder, wherever the program was started from.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-
-    loadStyleSheet(QStringLiteral(":/qss/default.qss"));
+    prepareApplication();
 
     MainWidget window;
     window.setWindowTitle(QStringLiteral("TESSMOR Label"));
@@ -79,6 +62,10 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("DESIGNER_STARTUP_MARKER"))
         new StartupMarker(&window);
     window.show();
+
+    // A label file named on the command line; backslashes count as slashes.
+    if (argc > 1)
+        window.openDocument(QString::fromLocal8Bit(argv[1]).replace(QLatin1Char('\\'), QLatin1Char('/')));
 
     const int result = app.exec();
     g_mainWidget = nullptr;

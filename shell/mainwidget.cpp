@@ -5,10 +5,13 @@
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
+#include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
 #include "printing/datamanager.h"
 #include "properties/itemmanager.h"
+#include "shell/actionbuttonenable.h"
+#include "shell/actionmaps.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
 #include "shell/footwidget.h"
@@ -74,6 +77,8 @@ MainWidget::MainWidget(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
     form->mainCenterWidget->setPropertyPanelVisible(false);
+    ActionButtonEnable::instance()->setWidgets(form->mainToolWidget, form->mainLeftMenuWidget,
+                                               form->mainTitleWidget, form->mainCenterWidget);
     initActionStates();
 
     setAcceptDrops(true);
@@ -84,6 +89,8 @@ MainWidget::MainWidget(QWidget *parent)
         g_recentFiles.erase(g_recentFiles.begin() + maxRecentFiles, g_recentFiles.end());
     rebuildRecentFileActions();
 
+    form->mainTitleWidget->setTitleVersion(g_version);
+
     currentDocumentName.clear();
     tabNames = QStringList{tr("Startup Page")};
     newLabelDialog = nullptr;
@@ -91,6 +98,7 @@ MainWidget::MainWidget(QWidget *parent)
 
     g_dataManager = new DataManager();
 
+    connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
     connect(tabs, &CenterTabWidget::currentTabClosedSignal, this, &MainWidget::action_close_triggered);
     connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
@@ -455,30 +463,25 @@ void MainWidget::verticalScrollBarRangeChangedSlot(int min, int max)
 }
 
 // ---- command states ------------------------------------------------------
-// The command widgets (title-bar menus, tool bar, palette) are switched by
-// code through the action-enable service; the window hands every change to
-// setActionStates so that each state change has one way out.
+// The command widgets (title-bar menus, tool bar, palette, and for Save the
+// current tab header) are switched by code through ActionButtonEnable; the
+// window hands every change to setActionStates so that each state change has
+// one way out.
 
 void MainWidget::setActionStates(const QMap<int, QVariant> &states)
 {
-    // Save (4) is the current document's modified flag: its tab header shows
-    // it, and closing the document asks about saving while it is set.
-    const auto save = states.constFind(4);
-    if (save != states.constEnd() && g_currentScene) {
-        CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
-        if (tabs->count() > 1 && tabs->currentIndex() != 0)
-            form->mainCenterWidget->setCurrentTabModified(save.value().toBool());
-        g_currentScene->update();
-    }
+    ActionButtonEnable::instance()->setStateChanged(states, ActionButtonEnable::Apply);
 }
 
 void MainWidget::initActionStates()
 {
+    setActionStates(ActionMaps::instance()->stateMap(ActionMaps::NoDocument));
 }
 
 void MainWidget::applyDocumentActionStates(bool modified)
 {
-    QMap<int, QVariant> states{{4, modified}};
+    QMap<int, QVariant> states = ActionMaps::instance()->stateMap(ActionMaps::DocumentOpen);
+    states.insert(4, modified);
     if (g_currentScene && QApplication::clipboard()->mimeData()
         && QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/itemData"))) {
         states.insert(0x1007, true);
@@ -489,7 +492,19 @@ void MainWidget::applyDocumentActionStates(bool modified)
 
 void MainWidget::updateSelectionActions(const QList<QGraphicsItem *> &items)
 {
-    Q_UNUSED(items)
+    const ActionMaps::ActionMapState state = items.isEmpty() ? ActionMaps::NoSelection
+        : items.size() == 1                                   ? ActionMaps::SingleSelection
+                                                              : ActionMaps::MultiSelection;
+    QMap<int, QVariant> states = ActionMaps::instance()->stateMap(state);
+    // Reverse works on text only, so only a selection holding a text
+    // switches it on.
+    const bool hasText = std::any_of(items.cbegin(), items.cend(), [](QGraphicsItem *item) {
+        const auto *element = dynamic_cast<const BaseItem *>(item);
+        return element && element->itemtype() == BaseItem::Text;
+    });
+    if (hasText)
+        states.insert(0x200a, true);
+    setActionStates(states);
 }
 
 void MainWidget::setDatabaseActions(bool on)

@@ -14,6 +14,7 @@
 #include "printing/printscene.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
+#include "shell/maintitlewidget.h"
 #include "shell/messagewidget.h"
 
 #include <QAction>
@@ -221,6 +222,7 @@ void MainWidget::rebuildRecentFileActions()
         action->setData(path);
         m_recentFileActions.append(action);
     }
+    form->mainTitleWidget->setRecentFiles(m_recentFileActions);
 }
 
 // ---- saving and exporting --------------------------------------------

@@ -16,4 +16,8 @@ public:
     {
         setAttribute(Qt::WA_StyledBackground);
     }
+
+    // Enables or disables the buttons that carry the command of the code;
+    // a code that no button carries changes nothing.
+    void setActionEnabled(int code, bool enabled);
 };

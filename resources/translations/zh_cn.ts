@@ -93,4 +93,88 @@
 <message><source>Label:</source><translation>标签：</translation></message>
 <message><source>Location:</source><translation>位置：</translation></message>
 </context>
+<context><name>ListViewToolButton</name>
+<message><source>New</source><translation>新建</translation></message>
+<message><source>Open</source><translation>打开</translation></message>
+<message><source>Save</source><translation>保存</translation></message>
+<message><source>Save As</source><translation>另存为</translation></message>
+<message><source>Share</source><translation>分享</translation></message>
+<message><source>Recent Open</source><translation>最近打开</translation></message>
+<message><source>Print</source><translation>打印</translation></message>
+<message><source>Label Setup</source><translation>标签设置</translation></message>
+<message><source>Option</source><translation>选项</translation></message>
+<message><source>Help</source><translation>帮助</translation></message>
+<message><source>Exit</source><translation>退出</translation></message>
+<message><source>Label File(*dll)</source><translation>标签文件(*dll)</translation></message>
+<message><source>Save As Image(*jpg)</source><translation>另存为图片(*jpg)</translation></message>
+<message><source>Save As Image(*png)</source><translation>另存为图片(*png)</translation></message>
+<message><source>Save As PDF(*pdf)</source><translation>另存为PDF(*pdf)</translation></message>
+<message><source>WeChat</source><translation>微信</translation></message>
+<message><source>Help Topics</source><translation>帮助主题</translation></message>
+<message><source>Help Feedback</source><translation>帮助反馈</translation></message>
+<message><source>Version Update</source><translation>版本更新</translation></message>
+<message><source>About TESSMOR Label</source><translation>关于TESSMOR Label</translation></message>
+<message><source>Edit</source><translation>编辑</translation></message>
+<message><source>Tool</source><translation>工具</translation></message>
+<message><source>Arrange</source><translation>排列</translation></message>
+<message><source>Database</source><translation>数据库</translation></message>
+<message><source>View</source><translation>视图</translation></message>
+<message><source>Undo</source><translation>撤销</translation></message>
+<message><source>Redo</source><translation>重做</translation></message>
+<message><source>Cut</source><translation>剪切</translation></message>
+<message><source>Copy</source><translation>复制</translation></message>
+<message><source>Paste</source><translation>粘贴</translation></message>
+<message><source>Delete</source><translation>删除</translation></message>
+<message><source>Text</source><translation>文本</translation></message>
+<message><source>BarCode</source><translation>条形码</translation></message>
+<message><source>QRCode</source><translation>二维码</translation></message>
+<message><source>Image</source><translation>图片</translation></message>
+<message><source>Line</source><translation>线条</translation></message>
+<message><source>Graph</source><translation>图形</translation></message>
+<message><source>Reverse</source><translation>反白</translation></message>
+<message><source>Font Style</source><translation>字体样式</translation></message>
+<message><source>Bold</source><translation>加粗</translation></message>
+<message><source>Italic</source><translation>倾斜</translation></message>
+<message><source>Underline</source><translation>下划线</translation></message>
+<message><source>Strikeout</source><translation>删除线</translation></message>
+<message><source>Group/Ungroup</source><translation>组合/取消组合</translation></message>
+<message><source>Lock/Unlock</source><translation>锁定/解锁</translation></message>
+<message><source>Align</source><translation>对齐</translation></message>
+<message><source>Rotate</source><translation>旋转</translation></message>
+<message><source>Layer</source><translation>图层</translation></message>
+<message><source>Left Align</source><translation>左对齐</translation></message>
+<message><source>Right Align</source><translation>右对齐</translation></message>
+<message><source>Top Align</source><translation>顶端对齐</translation></message>
+<message><source>Bottom Align</source><translation>底端对齐</translation></message>
+<message><source>Horizontal Align</source><translation>水平居中</translation></message>
+<message><source>Vertical Align</source><translation>垂直居中</translation></message>
+<message><source>Horizontal Equal</source><translation>水平等间距</translation></message>
+<message><source>Vertical Equal</source><translation>垂直等间距</translation></message>
+<message><source>Rotate Left</source><translation>向左旋转</translation></message>
+<message><source>Rotate 180</source><translation>旋转180°</translation></message>
+<message><source>Rotate Right</source><translation>向右旋转</translation></message>
+<message><source>Move To Front</source><translation>上移一层</translation></message>
+<message><source>Move To Next</source><translation>下移一层</translation></message>
+<message><source>Move To Top</source><translation>置于顶层</translation></message>
+<message><source>Move To Bottom</source><translation>置于底层</translation></message>
+<message><source>Setting Database</source><translation>设置数据库</translation></message>
+<message><source>Refresh</source><translation>刷新</translation></message>
+<message><source>Previous</source><translation>上一条</translation></message>
+<message><source>Next</source><translation>下一条</translation></message>
+<message><source>First</source><translation>第一条</translation></message>
+<message><source>Last</source><translation>最后一条</translation></message>
+<message><source>Zoom In</source><translation>放大</translation></message>
+<message><source>Zoom Out</source><translation>缩小</translation></message>
+<message><source>Fit</source><translation>适应窗口</translation></message>
+<message><source>Label Rotate</source><translation>标签旋转</translation></message>
+<message><source>Use Feedback</source><translation>使用反馈</translation></message>
+</context>
+<context><name>MainTitleWidget</name>
+<message><source>File</source><translation>文件</translation></message>
+</context>
+<context><name>RichTextDialog</name>
+<message><source>Rich Text Editor</source><translation>富文本编辑器</translation></message>
+<message><source>Confirm</source><translation>确定</translation></message>
+<message><source>Cancel</source><translation>取消</translation></message>
+</context>
 </TS>

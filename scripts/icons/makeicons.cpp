@@ -836,6 +836,13 @@ std::vector<Picture> pictures()
         for (qreal y : {9.0, 11.8, 14.6})
             strokeLine(p, {7, y}, {y == 14.6 ? 10.5 : 13, y}, kBlue, 1.3);
     });
+    // Scroll buttons of the document tab bar: white triangles on the buttons' blue.
+    add("pcicon/tabbar/tabbar_leftbutton.png", QSize(12, 12), 0, [](QPainter &p) {
+        polygon(p, poly({{9, 1}, {9, 11}, {3, 6}}), QColor(), 0, kWhite);
+    });
+    add("pcicon/tabbar/tabbar_rightbutton.png", QSize(12, 12), 0, [](QPainter &p) {
+        polygon(p, poly({{3, 1}, {3, 11}, {9, 6}}), QColor(), 0, kWhite);
+    });
     add("pcicon/printericon/printDrive.png", title, 32, [](QPainter &p) { labelPrinter(p, QRectF(0, 0, 32, 32)); });
 
     // Line styles in device pixels so every dash lands on whole pixels:

@@ -8,12 +8,15 @@
 #include <QPointer>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "../items/support/testelement.h"
 #include "items/itemfactory.h"
+#include "properties/nullprowidget.h"
+#include "shell/centerwidget.h"
 #include "shell/mainwidget.h"
 
 namespace {
@@ -128,6 +131,7 @@ private slots:
     void insertModeWithoutFactory();
     void mainWindowDeselectsEveryDocument();
     void rubberBandDefersToRelease();
+    void emptySelectionPanelWaitsForRelease();
     void relaysReachSelectedElements();
     void contextMenuWithoutSelection();
     void contextMenuWithSelection_data();
@@ -135,8 +139,19 @@ private slots:
     void contextMenuEndsPress();
 
 private:
+    // One main window for the whole run, as in the program.
+    MainWidget *mainWindow();
+
     GraphicsScene *m_scene = nullptr;
+    QScopedPointer<MainWidget> m_window;
 };
+
+MainWidget *TestGraphicsScene::mainWindow()
+{
+    if (!m_window)
+        m_window.reset(new MainWidget);
+    return m_window.data();
+}
 
 void TestGraphicsScene::init()
 {
@@ -356,8 +371,7 @@ void TestGraphicsScene::insertModeWithoutFactory()
 
 void TestGraphicsScene::mainWindowDeselectsEveryDocument()
 {
-    MainWidget window;
-    g_mainWidget = &window;
+    g_mainWidget = mainWindow();
     g_currentScene = m_scene;
     TestElement *here = addElement(m_scene, BaseItem::Rectangle, QRectF(0, 0, 10, 10));
     QScopedPointer<GraphicsScene> other(makeDocumentScene());
@@ -409,6 +423,34 @@ void TestGraphicsScene::rubberBandDefersToRelease()
     QVERIFY(heldAtChange.size() >= 3);
     QVERIFY(!heldAtChange.contains(false));
     disconnect(watch);
+}
+
+void TestGraphicsScene::emptySelectionPanelWaitsForRelease()
+{
+    MainWidget &window = *mainWindow();
+    g_mainWidget = &window;
+    g_currentScene = m_scene;
+    QStackedWidget *stack = window.centerWidget()->propertyStack();
+    auto *panel = new QWidget;
+    window.setPropertyWidget(panel);
+    TestElement *element = addElement(m_scene, BaseItem::Rectangle, QRectF(10, 10, 20, 20));
+    element->setSelected(true);
+    QCOMPARE(stack->currentWidget(), panel);
+
+    // A press on empty canvas clears the selection while the button is held:
+    // the panel stays until the release shows the empty-selection panel.
+    sendMouse(m_scene, QEvent::GraphicsSceneMousePress, QPointF(5, 5));
+    QVERIFY(m_scene->selectedItems().isEmpty());
+    QCOMPARE(stack->currentWidget(), panel);
+    sendMouse(m_scene, QEvent::GraphicsSceneMouseRelease, QPointF(5, 5));
+    QCOMPARE(stack->currentWidget(), window.centerWidget()->nullPropertyWidget());
+
+    // Without a held button the change shows at once.
+    window.setPropertyWidget(panel);
+    element->setSelected(true);
+    element->setSelected(false);
+    QCOMPARE(stack->currentWidget(), window.centerWidget()->nullPropertyWidget());
+    g_mainWidget = nullptr;
 }
 
 void TestGraphicsScene::relaysReachSelectedElements()
@@ -518,6 +560,12 @@ void TestGraphicsScene::contextMenuWithSelection()
         QVERIFY(align->actions().at(i)->isEnabled());
     QCOMPARE(entry(menu, "Horizontal Equal")->isEnabled(), distribute);
     QCOMPARE(entry(menu, "Vertical Equal")->isEnabled(), distribute);
+
+    // Every entry of the menu and its sub-menus shows its picture.
+    for (QMenu *shown : {menu, entry(menu, "Align")->menu(), entry(menu, "Layer")->menu()}) {
+        for (QAction *action : shown->actions())
+            QVERIFY2(action->isSeparator() || !action->icon().isNull(), qPrintable(action->text()));
+    }
 
     QMenu *layers = entry(menu, "Layer")->menu();
     QCOMPARE(layers->objectName(), QStringLiteral("m_levelMenu"));

@@ -44,6 +44,7 @@ private slots:
     void renderHalvesWithZoom();
     void preview_data();
     void preview();
+    void previewOfLabelTooLargeForFullPicture();
     void zoomChangeKeepsSceneIndexCurrent();
 };
 
@@ -273,6 +274,21 @@ void TestPaperItem::preview()
     // The thumbnail shows the label: paper white at a corner, the element in the middle.
     QCOMPARE(preview.pixelColor(2, 2), kWhite);
     QCOMPARE(preview.pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::green));
+}
+
+void TestPaperItem::previewOfLabelTooLargeForFullPicture()
+{
+    // At zoom 25 the full picture would be 28110 x 21082 pixels, more than a
+    // QImage can hold; the thumbnail is drawn at its own size all the same.
+    QScopedPointer<GraphicsScene> scene(makeDocumentScene(40, 30, 25.0));
+    const QRectF paper = scene->paperItem()->boundingRect();
+    TestElement *element = addElement(scene.data(), BaseItem::Rectangle,
+                                      QRectF(paper.width() / 4, paper.height() / 4, paper.width() / 2, paper.height() / 2));
+    element->fill = Qt::green;
+    const QImage preview = decodePreview(scene->paperItem()->previewImageBase64());
+    QCOMPARE(preview.size(), QSize(2811, 2108));
+    QCOMPARE(preview.pixelColor(2, 2), kWhite);
+    QCOMPARE(preview.pixelColor(preview.width() / 2, preview.height() / 2), QColor(Qt::green));
 }
 
 void TestPaperItem::zoomChangeKeepsSceneIndexCurrent()

@@ -13,6 +13,8 @@ private slots:
     void itemTypes_data();
     void itemTypes();
     void contentDefaults();
+    void nonZeroDefaults_data();
+    void nonZeroDefaults();
     void defaultPictureFollowsConfig();
 };
 
@@ -55,6 +57,44 @@ void TestCreationRecords::contentDefaults()
     const QRCodeItemParams qrcode;
     QCOMPARE(qrcode.barcodetype, 58);
     QCOMPARE(qrcode.text, QStringList("12345678"));
+}
+
+void TestCreationRecords::nonZeroDefaults_data()
+{
+    // Every field not listed here starts at zero, false or empty.
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+    const PaperParams paper;
+    QTest::newRow("paper w") << QVariant(paper.w) << QVariant(40.0);
+    QTest::newRow("paper h") << QVariant(paper.h) << QVariant(30.0);
+    QTest::newRow("paper colcount") << QVariant(paper.colcount) << QVariant(1);
+    QTest::newRow("paper colspacing") << QVariant(paper.colspacing) << QVariant(2);
+    QTest::newRow("paper shapeindex") << QVariant(paper.shapeindex) << QVariant(1);
+    QTest::newRow("paper zoomfactor") << QVariant(paper.zoomfactor) << QVariant(1.0);
+    QTest::newRow("paper moreselect") << QVariant(paper.moreselect) << QVariant(false);
+    QTest::newRow("line linewidth") << QVariant(LineItemParams().linewidth) << QVariant(0.2);
+    QTest::newRow("rect linewidth") << QVariant(RectItemParams().linewidth) << QVariant(0.2);
+    QTest::newRow("rect radius") << QVariant(RectItemParams().radius) << QVariant(0.0);
+    QTest::newRow("ellipse linewidth") << QVariant(EllipseItemParams().linewidth) << QVariant(0.2);
+    QTest::newRow("triangle linewidth") << QVariant(TriangleItemParams().linewidth) << QVariant(0.2);
+    QTest::newRow("text font") << QVariant(TextItemParams().fontfamily) << QVariant(QString::fromUtf8("微软雅黑"));
+    QTest::newRow("text size") << QVariant(TextItemParams().fontsize) << QVariant(9.0);
+    QTest::newRow("barcode font") << QVariant(BarcodeItemParams().fontfamily)
+                                  << QVariant(QString::fromUtf8("微软雅黑"));
+    QTest::newRow("barcode size") << QVariant(BarcodeItemParams().fontsize) << QVariant(6.0);
+    QTest::newRow("barcode repeat") << QVariant(BarcodeItemParams().repeat) << QVariant(1);
+    QTest::newRow("barcode interval") << QVariant(BarcodeItemParams().interval) << QVariant(1);
+    QTest::newRow("qrcode repeat") << QVariant(QRCodeItemParams().repeat) << QVariant(1);
+    QTest::newRow("qrcode interval") << QVariant(QRCodeItemParams().interval) << QVariant(1);
+    QTest::newRow("image embeddocument") << QVariant(ImageItemParams().embeddocument) << QVariant(false);
+    QTest::newRow("head focusitem") << QVariant(TextItemParams().focusitem) << QVariant(false);
+}
+
+void TestCreationRecords::nonZeroDefaults()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    QCOMPARE(value, expected);
 }
 
 void TestCreationRecords::defaultPictureFollowsConfig()

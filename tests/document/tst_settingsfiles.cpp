@@ -316,9 +316,10 @@ void TestSettingsFiles::translations_data()
     QTest::addColumn<bool>("withCatalogues");
     QTest::addColumn<QString>("programText");
     QTest::addColumn<QString>("qtText");
-    QTest::newRow("chinese") << 0 << true << QString::fromUtf8("更多") << QString::fromUtf8("是(&Y)");
-    QTest::newRow("english") << 1 << true << "More" << "&Yes";
-    QTest::newRow("chinese without catalogues") << 0 << false << "More" << "&Yes";
+    QTest::addColumn<int>("installed");
+    QTest::newRow("chinese") << 0 << true << QString::fromUtf8("更多") << QString::fromUtf8("是(&Y)") << 2;
+    QTest::newRow("english") << 1 << true << "More" << "&Yes" << 0;
+    QTest::newRow("chinese without catalogues") << 0 << false << "More" << "&Yes" << 0;
 }
 
 void TestSettingsFiles::translations()
@@ -327,11 +328,14 @@ void TestSettingsFiles::translations()
     QFETCH(bool, withCatalogues);
     QFETCH(QString, programText);
     QFETCH(QString, qtText);
+    QFETCH(int, installed);
     if (withCatalogues)
         setProgramDirectory(QStringLiteral(DESIGNER_BIN_DIR));
     OptionManager::instance()->loadTranslations(language);
     QCOMPARE(QCoreApplication::translate("DlgMoreType", "More"), programText);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtText);
+    // Translators belong to the application object; none is made for nothing.
+    QCOMPARE(qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), installed);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

@@ -5,11 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <zint.h>
-
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "items/qrcodeitem.h"
+#include "printing/dateconversion.h"
+#include "properties/itemmanager.h"
 
 #include "support/barcodescan.h"
 #include "support/paperfixture.h"
@@ -29,37 +29,6 @@ QRCodeItem *makeCode(PaperFixture &fixture, int type, const QStringList &text, d
     return element;
 }
 
-// zint's raster of the content with pure black kept and the rest cleared,
-// for the symbologies zbar cannot read back.
-QImage bareZint(int symbology, const QByteArray &content)
-{
-    zint_symbol *symbol = ZBarcode_Create();
-    symbol->symbology = symbology;
-    QImage picture;
-    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<unsigned char *>(
-                                               const_cast<char *>(content.constData())), 0, 0)
-        < ZINT_ERROR) {
-        picture = QImage(reinterpret_cast<const uchar *>(symbol->bitmap), symbol->bitmap_width,
-                         symbol->bitmap_height, symbol->bitmap_width * 3, QImage::Format_RGB888)
-                      .convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, picture.pixel(x, y) == 0xFF000000u ? 0xFF000000u : 0u);
-    }
-    ZBarcode_Delete(symbol);
-    return picture;
-}
-
-QRect darkBox(const QImage &image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 } // namespace
 
 class TestBarcode2D : public QObject
@@ -71,7 +40,9 @@ private slots:
     void fillsItsRectangle_data();
     void fillsItsRectangle();
     void typeChangeReshapes();
+    void recordKeepsItsHeight_data();
     void recordKeepsItsHeight();
+    void recordWithTimeSource();
     void nothingToShow_data();
     void nothingToShow();
     void minimumSize_data();
@@ -112,7 +83,7 @@ void TestBarcode2D::encodesContent()
     const QImage picture = element->picture();
     QVERIFY(!picture.isNull());
     if (!scannable) {
-        QCOMPARE(picture, bareZint(type, content.toUtf8()));
+        QCOMPARE(picture, zintReference(type, content.toUtf8()));
         return;
     }
     // Whole pixels per module: the element as large as its picture, drawn
@@ -167,25 +138,37 @@ void TestBarcode2D::typeChangeReshapes()
     element->setQrcodetype(55);
     QCOMPARE(element->h(), 20.0);
     QCOMPARE(element->w(), 100.0);
-    QCOMPARE(element->picture(), bareZint(55, "12345678"));
+    QCOMPARE(element->picture(), zintReference(55, "12345678"));
     element->setQrcodetype(58);
     QCOMPARE(element->h(), 100.0);
     element->setQrcodetype(71);
     QCOMPARE(element->h(), 100.0);
-    QCOMPARE(element->picture(), bareZint(71, "12345678"));
+    QCOMPARE(element->picture(), zintReference(71, "12345678"));
     element->setQrcodetype(71);
     QCOMPARE(changed.size(), 3);
 }
 
+void TestBarcode2D::recordKeepsItsHeight_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    // The paper is about 160 pixels wide: a square code may be no lower than
+    // 8 pixels, a PDF417 strip no lower than 1.6.
+    QTest::newRow("PDF_417 100 x 40") << 100.0 << 40.0;
+    QTest::newRow("PDF_417 below a square code's minimum") << 30.0 << 6.0;
+}
+
 void TestBarcode2D::recordKeepsItsHeight()
 {
+    QFETCH(double, w);
+    QFETCH(double, h);
     PaperFixture fixture;
     auto *element = new QRCodeItem(fixture.paper());
     QRCodeItemParams record;
     record.l = 5;
     record.t = 6;
-    record.w = 100;
-    record.h = 40;
+    record.w = w;
+    record.h = h;
     record.barcodetype = 55;
     record.text = QStringList("987");
     record.addtype = 2;
@@ -193,12 +176,12 @@ void TestBarcode2D::recordKeepsItsHeight()
     element->applyItemParams(record);
     QCOMPARE(element->itemtype(), 8);
     QCOMPARE(element->pos(), QPointF(5, 6));
-    QCOMPARE(element->w(), 100.0);
-    QCOMPARE(element->h(), 40.0);
+    QCOMPARE(element->w(), w);
+    QCOMPARE(element->h(), h);
     QCOMPARE(element->qrcodetype(), 55);
     QCOMPARE(element->addtype(), 2);
     QCOMPARE(element->memory(), true);
-    QCOMPARE(element->picture(), bareZint(55, "987"));
+    QCOMPARE(element->picture(), zintReference(55, "987"));
 
     const QList<const char *> names = element->attributeNames();
     QCOMPARE(names.size(), 34);
@@ -209,7 +192,30 @@ void TestBarcode2D::recordKeepsItsHeight()
 
     // The text follows its source: a new text is encoded at once.
     element->setText({"654"});
-    QCOMPARE(element->picture(), bareZint(55, "654"));
+    QCOMPARE(element->picture(), zintReference(55, "654"));
+}
+
+void TestBarcode2D::recordWithTimeSource()
+{
+    // A stored time shows as of now with the record's offset, and the code
+    // carries it.
+    PaperFixture fixture;
+    QRCodeItemParams record;
+    record.text = QStringList("00:00:00");
+    record.datasource = 4;
+    record.timeformat = 0;
+    record.hour = 2;
+    const auto inTwoHours = [] {
+        return DateConversion::instance()->formatTime(QTime::currentTime().addSecs(2 * 3600),
+                                                      ItemManager::timeFormats().at(0));
+    };
+    const QString before = inTwoHours();
+    QRCodeItem element(fixture.paper());
+    element.applyItemParams(record);
+    const QString after = inTwoHours();
+    const QString shown = element.text().join("");
+    QVERIFY2(shown == before || shown == after, qPrintable(shown));
+    QCOMPARE(element.picture(), zintReference(58, shown.toUtf8()));
 }
 
 void TestBarcode2D::nothingToShow_data()

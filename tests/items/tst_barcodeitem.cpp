@@ -7,14 +7,14 @@
 #include <QTest>
 #include <QWebView>
 
-#include <zint.h>
-
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "items/barcodeitem.h"
 #include "items/barcodetypemanager.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "printing/dateconversion.h"
+#include "properties/itemmanager.h"
 #include "web/loadbarcodejs.h"
 
 #include "support/barcodescan.h"
@@ -84,40 +84,6 @@ bool hasOpaquePixel(const QImage &picture)
     return false;
 }
 
-// The dark pixels' bounding box in a rectangle of a rendered picture.
-QRect darkBox(const QImage &image, const QRect &area = QRect())
-{
-    const QRect scan = area.isNull() ? image.rect() : area & image.rect();
-    QRect box;
-    for (int y = scan.top(); y <= scan.bottom(); ++y)
-        for (int x = scan.left(); x <= scan.right(); ++x)
-            if (darkness(image, x, y) > 0.5)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// zint's own raster of a content, drawn the way the element masks it, for
-// the symbologies zbar cannot read back.
-QImage bareZint(int symbology, const QByteArray &content)
-{
-    zint_symbol *symbol = ZBarcode_Create();
-    symbol->symbology = symbology;
-    symbol->show_hrt = 0;
-    QImage picture;
-    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<unsigned char *>(
-                                               const_cast<char *>(content.constData())), 0, 0)
-        < ZINT_ERROR) {
-        picture = QImage(reinterpret_cast<const uchar *>(symbol->bitmap), symbol->bitmap_width,
-                         symbol->bitmap_height, symbol->bitmap_width * 3, QImage::Format_RGB888)
-                      .convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, picture.pixel(x, y) == 0xFF000000u ? 0xFF000000u : 0u);
-    }
-    ZBarcode_Delete(symbol);
-    return picture;
-}
-
 } // namespace
 
 class TestBarcodeItem : public QObject
@@ -125,6 +91,7 @@ class TestBarcodeItem : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void defaultsDrawBarsAndTextBelow();
     void scansAsContent_data();
     void scansAsContent();
     void zeroFilling_data();
@@ -141,6 +108,9 @@ private slots:
     void minimumSize_data();
     void minimumSize();
     void recordApplied();
+    void recordWithoutTextKeepsItsHeight();
+    void recordWithDateSource_data();
+    void recordWithDateSource();
     void pagePictureKeptWithoutAnswer();
     void paintDoesNotRepaintForever();
 };
@@ -157,6 +127,37 @@ void TestBarcodeItem::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(bridge->isPageLoaded(), 15000);
     early->refreshContent();
     QVERIFY(!early->picture().isNull());
+}
+
+void TestBarcodeItem::defaultsDrawBarsAndTextBelow()
+{
+    // A new element's record as it comes: Code 128 "12345678", 6 points,
+    // text below and centred.
+    PaperFixture fixture;
+    auto *element = new BarcodeItem(fixture.paper());
+    element->applyItemParams(BarcodeItemParams());
+    QCOMPARE(element->barcodetype(), 20);
+    QCOMPARE(element->text(), QStringList("12345678"));
+    const int barsWidth = element->picture().width();
+    QVERIFY(barsWidth > 0);
+    element->setW(barsWidth * 2);
+    element->setH(60);
+
+    const int quiet = 24;
+    const QImage image = renderContent(element, 2, quiet);
+    const QList<ScannedCode> codes = scanWithZbar(image);
+    QCOMPARE(codes.size(), 1);
+    QCOMPARE(codes.first().symbology, QString("CODE-128"));
+    QCOMPARE(codes.first().data, QString("12345678"));
+
+    // 6 points are 8 pixels: the digits stand in the lowest 16 image pixels,
+    // narrower than the bars and centred under them.
+    const int w = barsWidth * 4;
+    const QRect text = darkBox(image, QRect(quiet, quiet + 120 - 16, w, 16));
+    QVERIFY(!text.isNull());
+    QVERIFY(text.width() < w / 2);
+    QVERIFY(qAbs(text.center().x() - quiet - w / 2) < w / 8);
+    QVERIFY(darkBox(image, QRect(quiet, quiet, w, 2)).width() >= w - 4);
 }
 
 void TestBarcodeItem::scansAsContent_data()
@@ -211,7 +212,7 @@ void TestBarcodeItem::scansAsContent()
         // the element keeps it.
         const QString filled = BarcodeItem::zeroFilled(QString(content).remove('\n'),
                                                        BarcodeItem::encodingFillWidth(type));
-        QVERIFY(drawnAlike(picture, bareZint(type, filled.toUtf8())));
+        QVERIFY(drawnAlike(picture, zintReference(type, filled.toUtf8(), false)));
     }
     if (symbology.isEmpty())
         return;
@@ -349,7 +350,7 @@ void TestBarcodeItem::rejectedText()
     if (bars && !BarcodeItem::drawnByPage(type)) {
         QCOMPARE(element->encodedText(), textAfter);
         const QString filled = BarcodeItem::zeroFilled(textAfter, BarcodeItem::encodingFillWidth(type));
-        QVERIFY(drawnAlike(element->picture(), bareZint(type, filled.toUtf8())));
+        QVERIFY(drawnAlike(element->picture(), zintReference(type, filled.toUtf8(), false)));
     }
 
     // A later valid text is encoded as it is.
@@ -571,9 +572,64 @@ void TestBarcodeItem::recordApplied()
     QSignalSpy changed(element, &BarcodeItem::barcodetypeChanged);
     element->setBarcodetype(20);
     QCOMPARE(changed.size(), 1);
-    QVERIFY(drawnAlike(element->picture(), bareZint(20, "987654321")));
+    QVERIFY(drawnAlike(element->picture(), zintReference(20, "987654321", false)));
     element->setBarcodetype(20);
     QCOMPARE(changed.size(), 1);
+}
+
+void TestBarcodeItem::recordWithoutTextKeepsItsHeight()
+{
+    // Without human-readable text the element may be as low as a millimetre;
+    // reading such an element back keeps its height.
+    PaperFixture fixture;
+    auto *element = new BarcodeItem(fixture.paper());
+    BarcodeItemParams record;
+    record.fontsize = 9;
+    record.textposition = BarcodeItem::NoText;
+    record.w = 120;
+    record.h = 6;
+    element->applyItemParams(record);
+    QCOMPARE(element->textposition(), int(BarcodeItem::NoText));
+    QCOMPARE(element->h(), 6.0);
+    // Text below needs room for it again.
+    element->setTextposition(BarcodeItem::Below);
+    element->setH(5);
+    QCOMPARE(element->h(), element->minimumSize().height());
+    QVERIFY(element->h() > 12);
+}
+
+void TestBarcodeItem::recordWithDateSource_data()
+{
+    QTest::addColumn<int>("dateformat");
+    QTest::addColumn<int>("shownFormat");
+    QTest::newRow("yyyy-MM-dd") << 6 << 6;
+    // Bars cannot carry the Chinese formats: the first numeric one stands in.
+    QTest::newRow("Chinese format") << 1 << 4;
+}
+
+void TestBarcodeItem::recordWithDateSource()
+{
+    QFETCH(int, dateformat);
+    QFETCH(int, shownFormat);
+    PaperFixture fixture;
+    auto *element = new BarcodeItem(fixture.paper());
+    BarcodeItemParams record;
+    record.text = QStringList("2001-01-01");
+    record.datasource = 3;
+    record.dateformat = dateformat;
+    record.day = 1;
+    element->applyItemParams(record);
+    const auto dateIn = [shownFormat](int days) {
+        return DateConversion::instance()->formatDate(QDate::currentDate().addDays(days),
+                                                      ItemManager::dateFormats().at(shownFormat));
+    };
+    // The stored date shows as of today with the record's offset, and that
+    // is what the bars carry.
+    QCOMPARE(element->text(), QStringList(dateIn(1)));
+    QVERIFY(drawnAlike(element->picture(), zintReference(20, dateIn(1).toUtf8(), false)));
+    element->setDay(3);
+    QCOMPARE(element->text(), QStringList(dateIn(3)));
+    QCOMPARE(element->encodedText(), dateIn(3));
 }
 
 void TestBarcodeItem::pagePictureKeptWithoutAnswer()

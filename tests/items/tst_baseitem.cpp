@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "items/barcodetypemanager.h"
+#include "items/basetextbarcode.h"
+#include "items/imageitem.h"
 #include "printing/datamanager.h"
 #include "properties/itemmanager.h"
 #include "support/testelement.h"
@@ -25,6 +27,17 @@ public:
         m_recordCount = 3;
         m_currentRecord = 2;
     }
+};
+
+// A content element that draws nothing: the data-column rules without a
+// text element's measuring.
+class ContentElement : public BaseTextBarcode
+{
+public:
+    explicit ContentElement(QGraphicsItem *parent) : BaseTextBarcode(parent) { setItemtype(BaseItem::Barcode); }
+    void paintContent(QPainter *) override {}
+    QList<const char *> attributeNames() override { return {}; }
+    QSizeF minimumSize() override { return QSizeF(0, 0); }
 };
 
 // The scene region as pixels, one scene pixel per image pixel.
@@ -61,10 +74,8 @@ private slots:
     void construction();
     void settersSignalOnlyOnChange_data();
     void settersSignalOnlyOnChange();
-    void widthRule_data();
-    void widthRule();
-    void heightRule_data();
-    void heightRule();
+    void sizeRules_data();
+    void sizeRules();
     void heightSetsTextFontSize_data();
     void heightSetsTextFontSize();
     void heightRefreshesBarcode();
@@ -85,7 +96,9 @@ private slots:
     void stringAndListValues();
     void selectItemSignalSelectsAll();
 
+    void databaseColumns_data();
     void databaseColumns();
+    void databaseColumnsWithoutContent();
 
     void selectionFrameAndHandles_data();
     void selectionFrameAndHandles();
@@ -162,52 +175,38 @@ void TestBaseItem::settersSignalOnlyOnChange()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestBaseItem::widthRule_data()
+void TestBaseItem::sizeRules_data()
 {
+    // The element's minimum size is 4 x 3: w only rejects non-positive
+    // values, h every value up to and including the minimum.
+    QTest::addColumn<QByteArray>("key");
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
-    QTest::newRow("negative") << -3.0 << 4.0;
-    QTest::newRow("zero") << 0.0 << 4.0;
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 4.0;
-    QTest::newRow("below minimum but positive") << 1.0 << 1.0;
-    QTest::newRow("ordinary") << 50.0 << 50.0;
+    QTest::newRow("w negative") << QByteArray("w") << -3.0 << 4.0;
+    QTest::newRow("w zero") << QByteArray("w") << 0.0 << 4.0;
+    QTest::newRow("w not a number") << QByteArray("w") << std::numeric_limits<double>::quiet_NaN() << 4.0;
+    QTest::newRow("w below minimum but positive") << QByteArray("w") << 1.0 << 1.0;
+    QTest::newRow("w ordinary") << QByteArray("w") << 50.0 << 50.0;
+    QTest::newRow("h negative") << QByteArray("h") << -1.0 << 3.0;
+    QTest::newRow("h equal to minimum") << QByteArray("h") << 3.0 << 3.0;
+    QTest::newRow("h below minimum") << QByteArray("h") << 2.5 << 3.0;
+    QTest::newRow("h just above minimum") << QByteArray("h") << 3.001 << 3.001;
 }
 
-void TestBaseItem::widthRule()
+void TestBaseItem::sizeRules()
 {
+    QFETCH(QByteArray, key);
     QFETCH(double, value);
     QFETCH(double, expected);
     TestElement element(nullptr, QSizeF(4, 3));
-    element.setW(20);
-    QSignalSpy spy(&element, &BaseItem::wChanged);
-    element.setW(value);
-    QCOMPARE(element.w(), expected);
+    element.setProperty(key.constData(), 20.0);
+    QSignalSpy spy(&element, key == "w" ? SIGNAL(wChanged(double)) : SIGNAL(hChanged(double)));
+    element.setProperty(key.constData(), value);
+    QCOMPARE(element.property(key.constData()).toDouble(), expected);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toDouble(), expected);
-}
-
-void TestBaseItem::heightRule_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("negative") << -1.0 << 3.0;
-    QTest::newRow("equal to minimum") << 3.0 << 3.0;
-    QTest::newRow("below minimum") << 2.5 << 3.0;
-    QTest::newRow("just above minimum") << 3.001 << 3.001;
-}
-
-void TestBaseItem::heightRule()
-{
-    QFETCH(double, value);
-    QFETCH(double, expected);
-    TestElement element(nullptr, QSizeF(4, 3));
-    element.setH(20);
-    QSignalSpy spy(&element, &BaseItem::hChanged);
-    element.setH(value);
-    QCOMPARE(element.h(), expected);
-    QCOMPARE(spy.count(), 1);
     // The stored value compares before the minimum rule: the same call again does nothing.
-    element.setH(element.h());
+    element.setProperty(key.constData(), expected);
     QCOMPARE(spy.count(), 1);
 }
 
@@ -485,46 +484,73 @@ void TestBaseItem::selectItemSignalSelectsAll()
     QVERIFY(foreign->isSelected());
 }
 
+void TestBaseItem::databaseColumns_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<QString>("boundAfter");
+    const QStringList columns{"code", "name"};
+    QTest::newRow("bound column present") << columns << "name" << QStringList{"bob"} << "name";
+    QTest::newRow("bound column missing") << columns << "missing" << QStringList{"2"} << "code";
+    // Column names are matched case-sensitively; the table lacks "Code".
+    QTest::newRow("case-sensitive") << QStringList{"Code", "name"} << "code" << QStringList{""} << "Code";
+    QTest::newRow("no columns") << QStringList() << "name" << QStringList{"no database!"} << "name";
+}
+
 void TestBaseItem::databaseColumns()
 {
+    QFETCH(QStringList, columns);
+    QFETCH(QString, bound);
+    QFETCH(QStringList, text);
+    QFETCH(QString, boundAfter);
     TableData data;
     g_dataManager = &data;
-    TestElement *element = addElement(m_scene, BaseItem::Text, QRectF(0, 0, 40, 20));
-    element->setProperty("text", QStringList{"fixed"});
 
-    // Not bound to a column (no datasource property counts as 0): names only.
+    auto *element = new ContentElement(m_scene->paperItem());
+    element->setText({"fixed"});
+    // Not bound to a column: the names only.
     element->setDatabaseColumns({"code", "name"});
     QCOMPARE(element->databaseColumns(), (QStringList{"code", "name"}));
-    QCOMPARE(element->property("text").toStringList(), QStringList{"fixed"});
+    QCOMPARE(element->text(), QStringList{"fixed"});
 
-    element->setProperty("datasource", 1);
-    element->setProperty("currentdata", QStringLiteral("name"));
-    element->setDatabaseColumns({"code", "name"});
-    QCOMPARE(element->property("text").toStringList(), QStringList{"bob"});
-    QCOMPARE(element->property("currentdata").toString(), QStringLiteral("name"));
+    element->setCurrentdata(bound);
+    element->setDatasource(1);
+    element->setText({"fixed"});
+    element->setDatabaseColumns(columns);
+    QCOMPARE(element->databaseColumns(), columns);
+    QCOMPARE(element->text(), text);
+    QCOMPARE(element->currentdata(), boundAfter);
 
-    // A bound column the table lacks moves the element to the first column.
-    element->setProperty("currentdata", QStringLiteral("missing"));
-    element->setDatabaseColumns({"code", "name"});
-    QCOMPARE(element->property("text").toStringList(), QStringList{"2"});
-    QCOMPARE(element->property("currentdata").toString(), QStringLiteral("code"));
-
-    // Column names are matched case-sensitively.
-    element->setDatabaseColumns({"Code", "name"});
-    QCOMPARE(element->property("currentdata").toString(), QStringLiteral("Code"));
-
-    element->setDatabaseColumns({});
-    QVERIFY(element->databaseColumns().isEmpty());
-    QCOMPARE(element->property("text").toStringList(), QStringList{"no database!"});
-
-    // Without a data manager the element shows what an empty table gives.
+    // A picture bound to a column keeps its binding rules but has no text.
+    auto *picture = new ImageItem(m_scene->paperItem());
+    picture->setItemtype(BaseItem::Image);
+    picture->setCurrentdata(bound);
+    picture->setDatasource(1);
+    picture->setDatabaseColumns(columns);
+    QCOMPARE(picture->currentdata(), boundAfter);
+    QVERIFY(!picture->dynamicPropertyNames().contains("text"));
+    QVERIFY(!picture->property("text").isValid());
     g_dataManager = nullptr;
-    element->setDatabaseColumns({"name"});
-    QCOMPARE(element->property("text").toStringList(), QStringList{DataManager::noDatabaseText()});
+}
 
+void TestBaseItem::databaseColumnsWithoutContent()
+{
+    // An element without a data source only keeps the names.
+    TestElement *element = addElement(m_scene, BaseItem::Rectangle, QRectF(0, 0, 40, 20));
+    element->setDatabaseColumns({"name"});
+    QCOMPARE(element->databaseColumns(), QStringList{"name"});
+    QVERIFY(element->dynamicPropertyNames().isEmpty());
     QMap<QString, QStringList> table{{"name", {"ann"}}};
     element->setDatabaseValues(table);
     QCOMPARE(element->databaseValues(), table);
+
+    // Without a data manager a bound element shows what an empty table gives.
+    auto *content = new ContentElement(m_scene->paperItem());
+    content->setDatasource(1);
+    content->setDatabaseColumns({"name"});
+    QCOMPARE(content->text(), QStringList{DataManager::noDatabaseText()});
+    QCOMPARE(content->currentdata(), QStringLiteral("name"));
 }
 
 void TestBaseItem::selectionFrameAndHandles_data()

@@ -57,12 +57,6 @@ QString todayIn(int format)
     return DateConversion::instance()->formatDate(QDate::currentDate(),
                                                   ItemManager::dateFormats().at(format));
 }
-
-QString yearsFromTodayIn(int years, int format)
-{
-    return DateConversion::instance()->formatDate(QDate::currentDate().addYears(years),
-                                                  ItemManager::dateFormats().at(format));
-}
 }
 
 class TestContent : public QObject
@@ -83,7 +77,8 @@ private slots:
     void dateAndTimeSources_data();
     void dateAndTimeSources();
     void barcodeDateFormatsStartAtRowFour();
-    void yearOffsetShowsNextYear();
+    void offsetsShiftTheText_data();
+    void offsetsShiftTheText();
     void offsetEditsNeverEmptyTheText_data();
     void offsetEditsNeverEmptyTheText();
     void sameTextChangesNothing();
@@ -277,19 +272,51 @@ void TestContent::barcodeDateFormatsStartAtRowFour()
     QCOMPARE(text->dateformat(), 1);
 }
 
-void TestContent::yearOffsetShowsNextYear()
+void TestContent::offsetsShiftTheText_data()
 {
-    ContentElement *e = element();
-    e->setDateformat(6);
-    e->setDatasource(3);
-    QSignalSpy textSpy(e, SIGNAL(textChanged(QStringList)));
-    e->setYear(1);
-    QCOMPARE(e->text(), QStringList{yearsFromTodayIn(1, 6)});
-    QCOMPARE(e->sourceTexts(3), QStringList{yearsFromTodayIn(1, 6)});
-    QCOMPARE(textSpy.count(), 1);
+    QTest::addColumn<QByteArray>("offset");
+    QTest::addColumn<int>("value");
+    QTest::newRow("years") << QByteArray("year") << 1;
+    QTest::newRow("months") << QByteArray("month") << -3;
+    QTest::newRow("days") << QByteArray("day") << 40;
+    QTest::newRow("hours") << QByteArray("hour") << 5;
+    QTest::newRow("minutes") << QByteArray("minute") << -90;
+    QTest::newRow("seconds") << QByteArray("second") << 3725;
+}
 
-    e->setDateformat(5);
-    QCOMPARE(e->text(), QStringList{yearsFromTodayIn(1, 5)});
+void TestContent::offsetsShiftTheText()
+{
+    QFETCH(QByteArray, offset);
+    QFETCH(int, value);
+    const bool date = offset == "year" || offset == "month" || offset == "day";
+    const int source = date ? 3 : 4;
+    ContentElement *e = element();
+    if (date)
+        e->setDateformat(6);
+    e->setDatasource(source);
+    QSignalSpy textSpy(e, SIGNAL(textChanged(QStringList)));
+    e->setProperty(offset.constData(), value);
+    QCOMPARE(textSpy.count(), 1);
+    QCOMPARE(e->text().size(), 1);
+    QCOMPARE(e->sourceTexts(source), e->text());
+
+    if (date) {
+        const QDate today = QDate::currentDate();
+        const QDate shifted = offset == "year"    ? today.addYears(value)
+                              : offset == "month" ? today.addMonths(value)
+                                                  : today.addDays(value);
+        QCOMPARE(e->text().first(), shifted.toString("yyyy-MM-dd"));
+        // A new format keeps the offset.
+        e->setDateformat(5);
+        QCOMPARE(e->text().first(), shifted.toString("yyyy/MM/dd"));
+    } else {
+        const int seconds = value * (offset == "hour" ? 3600 : offset == "minute" ? 60 : 1);
+        const QTime shown = QTime::fromString(e->text().first(), "hh:mm:ss");
+        QVERIFY2(shown.isValid(), qPrintable(e->text().first()));
+        // The clock moves on between the edit and this check, by a second or two.
+        const int late = ((QTime::currentTime().addSecs(seconds).secsTo(shown) % 86400) + 86400) % 86400;
+        QVERIFY2(late <= 1 || late >= 86400 - 3, qPrintable(e->text().first()));
+    }
 }
 
 void TestContent::offsetEditsNeverEmptyTheText_data()

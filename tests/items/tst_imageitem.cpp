@@ -42,6 +42,18 @@ QColor paintedCentre(ImageItem *item)
     return image.pixelColor(image.width() * 3 / 4, image.height() * 3 / 4);
 }
 
+// A label's picture element that embeds its picture.
+ImageItemParams embeddedRecord(const QString &path, const QByteArray &base64, double w, double h)
+{
+    ImageItemParams params;
+    params.w = w;
+    params.h = h;
+    params.image = path;
+    params.embeddocument = true;
+    params.base64 = base64;
+    return params;
+}
+
 // Answers the file dialogs that open while it lives: saves under a name, or
 // cancels when the name is empty.
 class FileDialogAnswer : public QObject
@@ -185,6 +197,19 @@ void TestImageItem::samePathIsReadOnce()
     second->setEmbeddocument(true);
     QVERIFY(paintedCentre(second).red() > 200);
     QCOMPARE(g_pathImageCache.value(path).pixelColor(20, 20), QColor(Qt::red));
+
+    // The caches outlive the elements and serve every document.
+    delete first;
+    delete second;
+    QVERIFY(g_pathImageCache.contains(path));
+    QVERIFY(g_base64ImageCache.contains(stored));
+    PaperFixture otherDocument;
+    ImageItem *third = new ImageItem(otherDocument.paper());
+    third->setW(100);
+    third->setH(80);
+    third->setImage(path);
+    QCOMPARE(third->base64(), stored);
+    QVERIFY(paintedCentre(third).red() > 200);
 }
 
 void TestImageItem::missingFile()
@@ -238,14 +263,8 @@ void TestImageItem::storedPictureSurvivesMissingFile()
     QVERIFY(!stored.isEmpty());
     QFile::remove(path);
 
-    ImageItemParams params;
-    params.w = 60;
-    params.h = 60;
-    params.image = path;
-    params.embeddocument = true;
-    params.base64 = stored;
     ImageItem item(m_fixture->paper());
-    item.applyItemParams(params);
+    item.applyItemParams(embeddedRecord(path, stored, 60, 60));
     QCOMPARE(item.image(), path);
     QCOMPARE(item.embeddocument(), true);
     QCOMPARE(item.base64(), stored);
@@ -288,14 +307,8 @@ void TestImageItem::switchingEmbeddingOffOffersToSave()
     QFETCH(QString, answer);
     QFETCH(QString, written);
     const QString path = writePicture("embedded.png", QSize(24, 12), Qt::darkGreen);
-    ImageItemParams params;
-    params.w = 40;
-    params.h = 20;
-    params.image = path;
-    params.embeddocument = true;
-    params.base64 = ImageItem::encodeImageFile(path);
     ImageItem item(m_fixture->paper());
-    item.applyItemParams(params);
+    item.applyItemParams(embeddedRecord(path, ImageItem::encodeImageFile(path), 40, 20));
 
     FileDialogAnswer dialogs(answer.isEmpty() ? QString() : m_dir->filePath(answer));
     item.setEmbeddocument(false);
@@ -322,14 +335,8 @@ void TestImageItem::newPathSwitchesEmbeddingOff()
 {
     const QString first = writePicture("first.png", QSize(8, 8), Qt::red);
     const QString second = writePicture("second.png", QSize(8, 8), Qt::blue);
-    ImageItemParams params;
-    params.w = 20;
-    params.h = 20;
-    params.image = first;
-    params.embeddocument = true;
-    params.base64 = ImageItem::encodeImageFile(first);
     ImageItem item(m_fixture->paper());
-    item.applyItemParams(params);
+    item.applyItemParams(embeddedRecord(first, ImageItem::encodeImageFile(first), 20, 20));
 
     FileDialogAnswer dialogs{QString()};
     QSignalSpy embedSpy(&item, SIGNAL(embeddocumentChanged(bool)));
@@ -347,14 +354,8 @@ void TestImageItem::downloadedLabelsReadNoLinkedFile()
     const QByteArray embedded = ImageItem::encodeImageFile(writePicture("own.png", QSize(8, 8), Qt::blue));
 
     ImageItem::setLinkedFilesReadable(false);
-    ImageItemParams params;
-    params.w = 20;
-    params.h = 20;
-    params.image = path;
-    params.embeddocument = true;
-    params.base64 = embedded;
     ImageItem item(m_fixture->paper());
-    item.applyItemParams(params);
+    item.applyItemParams(embeddedRecord(path, embedded, 20, 20));
 
     QCOMPARE(item.image(), path);
     QVERIFY(!g_pathImageCache.contains(path));

@@ -1,6 +1,7 @@
 // Lines, rectangles, ellipses and triangles: set-up from their creation
 // records, attribute lists, hit shapes and how they draw.
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "canvas/paperitem.h"
@@ -81,6 +82,8 @@ class TestShapes : public QObject
 {
     Q_OBJECT
 private slots:
+    void initialValuesAndChangeSignals_data();
+    void initialValuesAndChangeSignals();
     void setUpFromRecord_data();
     void setUpFromRecord();
     void rectangleTakesEveryRecordField();
@@ -96,6 +99,36 @@ private slots:
     void minimumSizeIsTwentiethOfLabel();
     void unknownStylesStillDraw();
 };
+
+void TestShapes::initialValuesAndChangeSignals_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("initial");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("linetype") << QByteArray("linetype") << QVariant(0) << QVariant(3);
+    QTest::newRow("linewidth") << QByteArray("linewidth") << QVariant(0.2) << QVariant(0.7);
+    QTest::newRow("pattern") << QByteArray("pattern") << QVariant(1) << QVariant(0);
+    QTest::newRow("radius") << QByteArray("radius") << QVariant(0.0) << QVariant(6.5);
+}
+
+void TestShapes::initialValuesAndChangeSignals()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, initial);
+    QFETCH(QVariant, value);
+    PaperFixture fixture;
+    RectItem rect(fixture.paper());
+    QCOMPARE(rect.property(name.constData()), initial);
+    const QMetaProperty property = rect.metaObject()->property(rect.metaObject()->indexOfProperty(name.constData()));
+    QSignalSpy spy(&rect, QByteArray("2" + property.notifySignal().methodSignature()).constData());
+    rect.setProperty(name.constData(), initial);
+    QCOMPARE(spy.count(), 0);
+    rect.setProperty(name.constData(), value);
+    rect.setProperty(name.constData(), value);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first(), value);
+    QCOMPARE(rect.property(name.constData()), value);
+}
 
 void TestShapes::setUpFromRecord_data()
 {

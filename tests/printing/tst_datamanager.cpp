@@ -10,6 +10,7 @@
 #include "items/constants.h"
 #include "items/ellipseitem.h"
 #include "items/fonticonitem.h"
+#include "items/imageitem.h"
 #include "items/lineitem.h"
 #include "items/rectitem.h"
 #include "items/richtextitem.h"
@@ -36,19 +37,19 @@ public:
     void setCurrentRecord(int record) { m_currentRecord = record; }
 };
 
-// Stands for the elements that carry a data source (text, picture, barcode,
-// 2-D code): the manager knows them only by these properties.
-class DataElement : public BaseItem
+// Stands for the elements that carry a data source and show a text (text,
+// barcode, 2-D code): the manager knows them only by these properties.
+class DataElement : public BaseDatabase
 {
     Q_OBJECT
-    Q_PROPERTY(int datasource MEMBER m_datasource)
-    Q_PROPERTY(QString currentdata MEMBER m_currentdata)
     Q_PROPERTY(QStringList text READ text WRITE setText)
 public:
     DataElement(int itemType, int datasource, const QString &column, QGraphicsItem *parent)
-        : BaseItem(parent), m_datasource(datasource), m_currentdata(column)
+        : BaseDatabase(parent)
     {
         setItemtype(itemType);
+        setCurrentdata(column);
+        setDatasource(datasource);
     }
     void paintContent(QPainter *) override {}
     QList<const char *> attributeNames() override { return {}; }
@@ -62,11 +63,12 @@ public:
     }
     // Every text the element was given, in order.
     QList<QStringList> textHistory() const { return m_textHistory; }
-    QString currentdata() const { return m_currentdata; }
+
+protected:
+    QStringList shownText() const override { return m_text; }
+    void showText(const QStringList &text) override { setText(text); }
 
 private:
-    int m_datasource;
-    QString m_currentdata;
     QStringList m_text{QStringLiteral("unchanged")};
     QList<QStringList> m_textHistory;
 };
@@ -254,7 +256,11 @@ void TestDataManager::refreshBindsCurrentLabel()
     m_manager->setCurrentRecord(2);
     PaperItem *paper = m_scene->paperItem();
     auto *text = new DataElement(BaseItem::Text, 1, QStringLiteral("1"), paper);
-    auto *picture = new DataElement(BaseItem::Image, 1, QStringLiteral("2"), paper);
+    // A picture bound to a column shows no text and gains none.
+    auto *picture = new ImageItem(paper);
+    picture->setItemtype(BaseItem::Image);
+    picture->setCurrentdata(QStringLiteral("2"));
+    picture->setDatasource(1);
     auto *serial = new DataElement(BaseItem::QRCode, 2, QStringLiteral("1"), paper);
     BaseItem *rect = createElement(BaseItem::Rectangle, paper);
 
@@ -266,7 +272,9 @@ void TestDataManager::refreshBindsCurrentLabel()
     m_manager->refreshData();
 
     QCOMPARE(text->text(), QStringList{QStringLiteral("pear")});
-    QCOMPARE(picture->text(), QStringList{QStringLiteral("20")});
+    QCOMPARE(picture->databaseColumns(), stock.keys());
+    QCOMPARE(picture->currentdata(), QStringLiteral("2"));
+    QVERIFY(!picture->property("text").isValid());
     QCOMPARE(serial->text(), QStringList{QStringLiteral("unchanged")});
     QCOMPARE(serial->databaseColumns(), stock.keys());
     QVERIFY(rect->databaseColumns().isEmpty());

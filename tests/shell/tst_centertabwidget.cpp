@@ -5,6 +5,8 @@
 #include "shell/centertabwidget.h"
 #include "shell/tabbuttonwidget.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -57,6 +59,7 @@ private slots:
     void tabStatePictures();
     void currentTabOperationsIgnoreStartPage();
     void currentChangeReportedOnce();
+    void applicationStyleSheetDrawsTheTabs();
 };
 
 void TestCenterTabWidget::startPage_data()
@@ -255,6 +258,40 @@ void TestCenterTabWidget::currentChangeReportedOnce()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed.at(0).at(0).toInt(), 0);
     QCOMPARE(changed.at(1).at(0).toInt(), 2);
+}
+
+void TestCenterTabWidget::applicationStyleSheetDrawsTheTabs()
+{
+    QFile sheet(QStringLiteral(":/qss/default.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+    CenterTabWidget tabs;
+    tabs.resize(1200, 300);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    addDocument(tabs, QStringLiteral("one"));
+    addDocument(tabs, QStringLiteral("two"));
+    QTabBar *bar = tabs.tabBar();
+    // Inside a tab, above its text and left of the header on its right.
+    auto tabColour = [bar](int index) {
+        const QRect tab = bar->tabRect(index);
+        return bar->grab().toImage().pixelColor(tab.left() + 3, tab.top() + 3);
+    };
+
+    // The tab bar takes the headers' sizes in once their layouts have run.
+    QTRY_COMPARE(bar->tabRect(0).left(), 0);
+    QVERIFY(bar->tabRect(2).width() >= 180);
+    QVERIFY(bar->tabRect(0).width() >= 102);
+    QVERIFY(bar->tabRect(0).width() < 180);
+    QCOMPARE(bar->tabRect(1).height(), bar->tabRect(0).height());
+    QVERIFY(bar->tabRect(1).height() >= 24);
+    QCOMPARE(tabColour(2), QColor(QStringLiteral("#d9d9d9")));
+    QCOMPARE(tabColour(1), QColor(QStringLiteral("#f8f8f8")));
+    QCOMPARE(tabColour(0), QColor(QStringLiteral("#f8f8f8")));
+    tabs.setCurrentIndex(0);
+    QCOMPARE(tabColour(0), QColor(QStringLiteral("#e6e6e6")));
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestCenterTabWidget)

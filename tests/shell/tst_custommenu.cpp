@@ -28,6 +28,17 @@ QImage makeShadowPicture()
     return picture;
 }
 
+// A style made with the given folder as the current directory, where it
+// looks for its shadow picture.
+std::unique_ptr<CCustomStyle> styleMadeIn(const QString &folder)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    auto style = std::make_unique<CCustomStyle>();
+    QDir::setCurrent(previous);
+    return style;
+}
+
 QImage renderFrame(const QStyle &style, const QWidget *widget, const QSize &size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -199,14 +210,11 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QVERIFY(makeShadowPicture().save(folder.filePath(QStringLiteral("box-shadow.png"))));
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder.path()));
-        CCustomStyle style;
-        QDir::setCurrent(previous);
+        const std::unique_ptr<CCustomStyle> style = styleMadeIn(folder.path());
 
         QWidget menuWidget;
         menuWidget.setObjectName(QStringLiteral("CustomMenu"));
-        const QImage frame = renderFrame(style, &menuWidget, QSize(100, 60));
+        const QImage frame = renderFrame(*style, &menuWidget, QSize(100, 60));
         const QColor corner(200, 0, 0), edge(0, 160, 0), centre(0, 0, 220);
         // Corners keep their size at every corner...
         QVERIFY(regionIsOneColour(frame, QRect(0, 0, 9, 9), corner));
@@ -221,7 +229,7 @@ private slots:
 
         // Another widget keeps the base style's frame.
         QWidget other;
-        QCOMPARE(renderFrame(style, &other, QSize(100, 60)),
+        QCOMPARE(renderFrame(*style, &other, QSize(100, 60)),
                  renderFrame(*QApplication::style(), &other, QSize(100, 60)));
     }
 
@@ -229,14 +237,11 @@ private slots:
     {
         QTemporaryDir emptyFolder;
         QVERIFY(emptyFolder.isValid());
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(emptyFolder.path()));
-        CCustomStyle style;
-        QDir::setCurrent(previous);
+        const std::unique_ptr<CCustomStyle> style = styleMadeIn(emptyFolder.path());
 
         QWidget menuWidget;
         menuWidget.setObjectName(QStringLiteral("CustomMenu"));
-        QCOMPARE(renderFrame(style, &menuWidget, QSize(100, 60)),
+        QCOMPARE(renderFrame(*style, &menuWidget, QSize(100, 60)),
                  renderFrame(*QApplication::style(), &menuWidget, QSize(100, 60)));
     }
 

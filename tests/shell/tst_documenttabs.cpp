@@ -132,7 +132,8 @@ private:
     CenterTabWidget *tabs() const { return m_window->centerWidget()->tabWidget(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
-    void setModified(bool modified) { m_window->centerWidget()->setCurrentTabModified(modified); }
+    // The way every edit marks its document: the Save command's state.
+    void setModified(bool modified) { m_window->setActionStates({{4, modified}}); }
     bool isModified() const { return m_window->centerWidget()->isCurrentTabModified(); }
 
     QString headerName() const

@@ -50,6 +50,8 @@ private slots:
     void titleGradientWithEmptyColours();
     void roundButtonStyle();
     void emptyStateStyle();
+    void fixedSheets_data();
+    void fixedSheets();
     void everyBuilderReplacesTheWholeSheet();
     void sheetsParse();
 };
@@ -225,6 +227,76 @@ void TestHelper::emptyStateStyle()
              QStringLiteral("#background{background-color: #f7f7f7;"
                             "image:url(:/pcicon/proWidget/attribute_emptystate_morning.png)}"
                             "#blueLabel{margin-top:20px;font:18px, ADMUI3Lg;color: rgb(0, 0, 255);}"));
+}
+
+void TestHelper::fixedSheets_data()
+{
+    QTest::addColumn<QString>("builder");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("scroll bar")
+        << "scrollBar"
+        << QStringLiteral(
+               "QScrollBar:vertical{width:12px;background:#c8c8c8;margin:0px,0px,0px,0px;border-style:none;}"
+               "QScrollBar::handle:vertical{width:12px;background:#ebebeb;border:1px solid #ebebeb;border-radius:5px;}"
+               "QScrollBar::handle:vertical:hover{width:12px;background:#ebebeb;border-style:none;}"
+               "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:#c8c8c8;border-style:none;}"
+               "QScrollBar:horizontal{height:12px;background:#c8c8c8;margin:0px 0px 0xp 0xp;border-style:none;}"
+               "QScrollBar::handle:horizontal{background:#ebebeb;min-height:12px;border:1px solid #ebebeb;"
+               "border-radius:5px;}"
+               "QScrollBar::handle:horizontal:hover{background:#ebebeb;min-height:12px;border-style:none;}"
+               "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:#c8c8c8;"
+               "border-style:none;}"
+               "QWidget{background:#d9d9d9;border-style:none;}");
+    // Text, background and border colours each go to their own places.
+    QTest::newRow("side buttons")
+        << "sideButtons"
+        << QStringLiteral("QToolButton{color:black}"
+                          "QToolButton#leftBtn{background-color:#f7f7f7;border-width:1px;border-style:solid;"
+                          "border-color:#e5e5e5}"
+                          "QToolButton#leftBtn{min-width:59px;min-height:35px;padding-left:25px;}"
+                          "QToolButton#rightBtn{background-color:#f7f7f7;min-height:35px;border-width:1px;"
+                          "border-style:solid;border-color:#e5e5e5}");
+    QTest::newRow("list, text box and buttons")
+        << "listEdit"
+        << QStringLiteral("QListWidget{border-style:none; border:1px solid  #cccccc;background-color:#fcfcfc}"
+                          "QTextEdit{border-style:none; border:1px solid  #cccccc;background-color:#fcfcfc}"
+                          "QPushButton{color:#333333;border-style:none;border:1px solid #cccccc;border-radius:2px;"
+                          "background-color:#fcfcfc}"
+                          "QPushButton:hover{color:#333333;border-style:none;border:1px solid #cccccc;"
+                          "border-radius:2px;background-color:#f2f2f2}"
+                          "QPushButton:pressed{color:#666666;border-style:none;border:1px solid #cccccc;"
+                          "border-radius:2px;background-color:#e6e6e6}"
+                          "QPushButton:disabled{color:#666666;border-style:none;border:1px solid #cccccc;"
+                          "border-radius:2px;background-color:#e6e6e6}");
+    QTest::newRow("blue button pair")
+        << "bluePair"
+        << QStringLiteral("QToolButton{border-style:none;}"
+                          "QToolButton#leftBtn{color:white;background-color:#3f95e5;border-top-left-radius:5px;}"
+                          "QToolButton#leftBtn:hover{color:white;background-color:#47a6ff;border-top-left-radius:5px;}"
+                          "QToolButton#leftBtn:pressed{color:white;background-color:#3788d4;"
+                          "border-top-left-radius:5px;}"
+                          "QToolButton#rightBtn{color:white;background-color:#398dda;border-top-right-radius:5px;}"
+                          "QToolButton#rightBtn:hover{color:white;background-color:#47a6ff;"
+                          "border-top-right-radius:5px;}"
+                          "QToolButton#rightBtn:pressed{color:white;background-color:#3788d4;"
+                          "border-top-right-radius:5px;}");
+}
+
+void TestHelper::fixedSheets()
+{
+    QFETCH(QString, builder);
+    QFETCH(QString, sheet);
+    const Helper *h = Helper::instance();
+    const QMap<QString, std::function<void(QWidget *)>> builders = {
+        {"scrollBar", [h](QWidget *w) { h->setScrollBarStyle(w); }},
+        {"sideButtons", [h](QWidget *w) { h->setSideButtonStyle(w, "black", "#f7f7f7", "#e5e5e5"); }},
+        {"listEdit", [h](QWidget *w) { h->setListEditButtonStyle(w); }},
+        {"bluePair", [h](QWidget *w) { h->setBlueButtonPairStyle(w, 0); }},
+    };
+    QWidget widget;
+    widget.setStyleSheet(kPrevious);
+    builders.value(builder)(&widget);
+    QCOMPARE(widget.styleSheet(), sheet);
 }
 
 void TestHelper::everyBuilderReplacesTheWholeSheet()

@@ -1,9 +1,13 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
 #include <QTranslator>
@@ -69,6 +73,10 @@ private slots:
     void closeButtonRules();
     void textsAreTranslated();
     void menuShadowIsANinePiecePicture();
+    void programResources_data();
+    void programResources();
+    void iconFontAndLabelFont();
+    void styleSheetPicturesExist();
 };
 
 void TestImageHelper::instanceIsOneObjectWithoutParent()
@@ -244,6 +252,9 @@ void TestImageHelper::cursorsHaveTheirHotSpotInTheMiddle()
         QCOMPARE(c.shape(), Qt::BitmapCursor);
         QCOMPARE(c.pixmap().size(), QSize(32, 32));
         QCOMPARE(c.hotSpot(), QPoint(16, 16));
+        // The picture is drawn around the point it acts at: the crossing of
+        // the cross hairs, the arrow's tip, the middle of the resize arrows.
+        QCOMPARE(qAlpha(c.pixmap().toImage().pixel(16, 16)), 255);
     }
     QCOMPARE(images->cursor(12).shape(), Qt::ArrowCursor);
     QCOMPARE(images->cursor(-1).shape(), Qt::ArrowCursor);
@@ -554,6 +565,52 @@ void TestImageHelper::menuShadowIsANinePiecePicture()
         QVERIFY(qAlpha(shadow.pixel(d, 14)) < qAlpha(shadow.pixel(d + 1, 14)));
         QCOMPARE(shadow.pixel(d, 14), shadow.pixel(shadow.width() - 1 - d, 14));
         QCOMPARE(shadow.pixel(14, d), shadow.pixel(14, shadow.height() - 1 - d));
+    }
+}
+
+void TestImageHelper::programResources_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("contains");
+    QTest::newRow("style sheet") << ":/qss/default.qss" << QByteArray("QMenu");
+    QTest::newRow("barcode drawing") << ":/barcode/JsBarcode.all.min.js" << QByteArray("JsBarcode");
+    QTest::newRow("jquery") << ":/js/jquery.min.js" << QByteArray("jQuery");
+    QTest::newRow("icon font") << ":/font/fontawesome-webfont.ttf" << QByteArray();
+}
+
+void TestImageHelper::programResources()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, contains);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.size() > 1000);
+    QVERIFY(data.contains(contains));
+}
+
+void TestImageHelper::iconFontAndLabelFont()
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/font/fontawesome-webfont.ttf"));
+    QVERIFY(id >= 0);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList(QStringLiteral("FontAwesome")));
+    QFontDatabase::removeApplicationFont(id);
+    // Labels name the Windows font; the installed alias draws it with the
+    // CJK font the install brings.
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("微软雅黑"))).family(), QStringLiteral("Noto Sans CJK SC"));
+}
+
+void TestImageHelper::styleSheetPicturesExist()
+{
+    // A picture the application style sheet names but the resources lack
+    // draws nothing, without any warning.
+    QFile file(QStringLiteral(":/qss/default.qss"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
+    for (auto it = url.globalMatch(sheet); it.hasNext();) {
+        const QString path = it.next().captured(1);
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
     }
 }
 

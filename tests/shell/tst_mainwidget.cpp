@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -93,6 +94,7 @@ private slots:
     void fitZoom();
     void styleSheetLoading_data();
     void styleSheetLoading();
+    void styleSheetPicturesExist();
 
     void propertyWidgetSwap();
     void collapseArrow();
@@ -456,6 +458,21 @@ void TestMainWidget::styleSheetLoading()
     loadStyleSheet(path);
     QCOMPARE(qApp->styleSheet(), expected);
     qApp->setStyleSheet(saved);
+}
+
+void TestMainWidget::styleSheetPicturesExist()
+{
+    QFile sheet(QStringLiteral(":/qss/default.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(sheet.readAll());
+    QRegularExpressionMatchIterator urls = QRegularExpression(QStringLiteral("url\\(([^)]*)\\)")).globalMatch(text);
+    int pictures = 0;
+    while (urls.hasNext()) {
+        const QString path = urls.next().captured(1).trimmed();
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+        ++pictures;
+    }
+    QVERIFY(pictures > 0);
 }
 
 void TestMainWidget::propertyWidgetSwap()

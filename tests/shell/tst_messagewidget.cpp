@@ -1,7 +1,10 @@
+#include "items/constants.h"
+#include "shell/mainwidget.h"
 #include "shell/messagewidget.h"
 #include "shell/titlewidget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -229,6 +232,42 @@ private slots:
         QCOMPARE(shortWidth, designed.width());
     }
 
+    void applicationStyleSheetPaintsTheBox()
+    {
+        QFile sheet(QStringLiteral(":/qss/default.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+        MessageWidget box;
+        QImage picture;
+        QList<QRect> buttons;
+        runBox(box, QStringLiteral("Styled"), 6, [&] {
+            picture = box.grab().toImage();
+            for (QPushButton *button : shownButtons(box))
+                buttons << QRect(button->mapTo(&box, QPoint(0, 0)), button->size());
+        });
+        qApp->setStyleSheet(QString());
+
+        QCOMPARE(buttons.size(), 3);
+        for (const QRect &button : buttons)
+            QCOMPARE(button.size(), QSize(102, 29));
+        const int middle = picture.height() / 2;
+        // The blue border round the light background.
+        QCOMPARE(picture.pixelColor(0, middle), QColor(QStringLiteral("#49a3f6")));
+        QCOMPARE(picture.pixelColor(picture.width() - 1, middle), QColor(QStringLiteral("#49a3f6")));
+        QCOMPARE(picture.pixelColor(3, middle), QColor(248, 248, 248));
+        // The first button blue with its darker border, the others light grey.
+        const QRect first = buttons.at(0);
+        QCOMPARE(picture.pixelColor(first.left(), first.center().y()), QColor(QStringLiteral("#0076da")));
+        QCOMPARE(picture.pixelColor(first.left() + 3, first.top() + 3), QColor(QStringLiteral("#398def")));
+        for (const QRect &other : buttons.mid(1)) {
+            QCOMPARE(picture.pixelColor(other.left(), other.center().y()), QColor(QStringLiteral("#b6b6b6")));
+            const QColor face = picture.pixelColor(other.left() + 3, other.center().y());
+            QVERIFY2(face.red() >= 0xf0 && face.red() == face.green() && face.green() == face.blue(),
+                     qPrintable(face.name()));
+        }
+    }
+
     void emptyTextStillShowsButtons()
     {
         MessageWidget box;
@@ -269,11 +308,22 @@ private slots:
 
     void sharedInstanceIsReused()
     {
+        MainWidget mainWindow;
+        g_mainWidget = &mainWindow;
         MessageWidget *shared = MessageWidget::instance();
+        g_mainWidget = nullptr;
         QVERIFY(shared);
+        // The shared box belongs to the main window of its first call.
+        QCOMPARE(shared->parentWidget(), &mainWindow);
         QCOMPARE(MessageWidget::instance(), shared);
-        QCOMPARE(runBox(*shared, QStringLiteral("First"), 5, [&] { QTest::keyClick(keyTarget(shared), Qt::Key_N); }), 2);
-        QCOMPARE(runBox(*shared, QStringLiteral("Second"), 2, [&] { QTest::keyClick(keyTarget(shared), Qt::Key_Y); }), 1);
+        // Clicked, not keyed: beside a main window the offscreen platform does
+        // not make the box the active window.
+        QCOMPARE(runBox(*shared, QStringLiteral("First"), 5, [&] {
+            QTest::mouseClick(shownButtons(*shared).value(1), Qt::LeftButton);
+        }), 2);
+        QCOMPARE(runBox(*shared, QStringLiteral("Second"), 2, [&] {
+            QTest::mouseClick(shownButtons(*shared).value(0), Qt::LeftButton);
+        }), 1);
         QCOMPARE(MessageWidget::instance(), shared);
     }
 };

@@ -1,6 +1,15 @@
-// The designer's command line, run as a child process.
+// The designer's command line, run as a child process, and the set-up of the
+// application that comes before its main window.
 
+#include "document/iomanager.h"
+#include "items/constants.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +40,9 @@ private slots:
     void unknownOption();
     void aboutOptionShowsOnlyTheBox();
     void plainStartShowsTheWindow();
+    void labelFileArgumentWithBackslashes();
+    void preparedApplication_data();
+    void preparedApplication();
 };
 
 void TestStartup::initTestCase()
@@ -86,6 +98,77 @@ void TestStartup::plainStartShowsTheWindow()
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     QVERIFY(process.waitForFinished(10000));
+}
+
+void TestStartup::labelFileArgumentWithBackslashes()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("labels")));
+    const QString label = m_dir.filePath(QStringLiteral("labels/shelf.lvz"));
+    QVERIFY(QFile::copy(QStringLiteral(TESTS_SOURCE_DIR "/document/fixtures/label-3.0.0.lvz"), label));
+    QString written = label;
+    written.replace(QLatin1Char('/'), QLatin1Char('\\'));
+
+    QProcess process;
+    start(process, {written});
+    QVERIFY(process.waitForReadyRead(60000));
+    QCOMPARE(process.readLine().trimmed(), QByteArray("designer: main window ready"));
+    process.kill();
+    QVERIFY(process.waitForFinished(10000));
+
+    // The label opened: only an opened label enters the recent-file list,
+    // and it enters it with its slashes.
+    setProgramDirectory(m_dir.path());
+    g_recentFiles.clear();
+    IOManager::instance()->readConfig();
+    setProgramDirectory(QString());
+    QCOMPARE(g_recentFiles.value(0), label);
+}
+
+void TestStartup::preparedApplication_data()
+{
+    // English first: a Chinese run leaves its translators installed.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("startPage");
+    QTest::newRow("english") << 1 << QStringLiteral("Startup Page");
+    QTest::newRow("chinese") << 0 << QString::fromUtf8("启动页");
+}
+
+void TestStartup::preparedApplication()
+{
+    QFETCH(int, language);
+    QFETCH(QString, startPage);
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    for (const char *name : {"zh_cn.qm", "qt_zh_CN.qm"})
+        QVERIFY(QFile::copy(QStringLiteral(DESIGNER_BIN_DIR "/") + QLatin1String(name),
+                            program.filePath(QLatin1String(name))));
+    {
+        QSettings options(program.filePath(QStringLiteral("option.ini")), QSettings::IniFormat);
+        options.setValue(QStringLiteral("LANGUAGE/language"), language);
+    }
+    const QString savedDir = QDir::currentPath();
+    const QFont savedFont = QApplication::font();
+    setProgramDirectory(program.path());
+
+    prepareApplication();
+
+    const QFont font = QApplication::font();
+    const QString currentDir = QDir::currentPath();
+    const QString sheet = qApp->styleSheet();
+    setProgramDirectory(QString());
+    QDir::setCurrent(savedDir);
+    QApplication::setFont(savedFont);
+    qApp->setStyleSheet(QString());
+
+    // 9 points at 96 / 72, truncated.
+    QCOMPARE(font.pixelSize(), 12);
+    QCOMPARE(g_language, language);
+    QCOMPARE(QCoreApplication::translate("CenterTabWidget", "Startup Page"), startPage);
+    QVERIFY(QFontDatabase().families().contains(QStringLiteral("FontAwesome")));
+    QCOMPARE(QFileInfo(currentDir).canonicalFilePath(), QFileInfo(program.path()).canonicalFilePath());
+    QFile resource(QStringLiteral(":/qss/default.qss"));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QCOMPARE(sheet, QString::fromUtf8(resource.readAll()));
 }
 
 QTEST_MAIN(TestStartup)

@@ -66,6 +66,24 @@ private:
         return best;
     }
 
+    // The selected start page tab: the long runs of its colour in the upper
+    // part of the screen, where the tab bar lies (the rows that cross its
+    // centred text hold only short runs).
+    static QRect startPageTab(const QImage &image)
+    {
+        const QRgb selected = QColor(QStringLiteral("#e6e6e6")).rgb();
+        QRect tab;
+        for (int y = 0; y < image.height() / 3; ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = image.pixel(x, y) == selected ? run + 1 : 0;
+                if (run >= 60)
+                    tab |= QRect(x - run + 1, y, run, 1);
+            }
+        }
+        return tab;
+    }
+
     // The names of the X server's top-level windows that are mapped.
     static QString windowTree()
     {
@@ -145,6 +163,16 @@ void TestStartupXvfb::mainWindowInBothLanguages()
         for (int x = 0; x < chinese.width(); ++x)
             different += chinese.pixel(x, y) != english.pixel(x, y);
     QVERIFY2(different > chinese.width() * chinese.height() / 100, qPrintable(QString::number(different)));
+
+    // The tab sits in the same place in both, and its text is another.
+    const QRect tab = startPageTab(chinese);
+    QVERIFY(tab.width() >= 100 && tab.height() >= 20);
+    QCOMPARE(startPageTab(english), tab);
+    int textDifferent = 0;
+    for (int y = tab.top(); y <= tab.bottom(); ++y)
+        for (int x = tab.left(); x <= tab.right(); ++x)
+            textDifferent += chinese.pixel(x, y) != english.pixel(x, y);
+    QVERIFY2(textDifferent > 20, qPrintable(QString::number(textDifferent)));
 }
 
 void TestStartupXvfb::aboutOptionShowsItsBox()

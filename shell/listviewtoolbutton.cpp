@@ -1,0 +1,416 @@
+#include "shell/listviewtoolbutton.h"
+
+#include "shell/ccustommenu.h"
+#include "shell/helper.h"
+#include "shell/imagehelper.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+
+namespace {
+struct Entry {
+    const char *text;
+    const char *name;
+    int code;
+    const char *shortcut;
+};
+
+using Entries = std::initializer_list<Entry>;
+
+const int kMenuWidth = 180;
+const QString kMenuPaddingVertical = QStringLiteral("5");
+const QString kMenuPaddingHorizontal = QStringLiteral("20");
+const int kRightIconIndex = 13;
+
+#define TR(text) QT_TRANSLATE_NOOP("ListViewToolButton", text)
+
+// Adds the entries to the group and the menu in order; every entry is also
+// recorded under its object name for the switch tables.
+void addEntries(QMenu *menu, QActionGroup *group, Entries entries, QHash<QString, QAction *> &byName)
+{
+    for (const Entry &entry : entries) {
+        auto *action = new QAction(ListViewToolButton::tr(entry.text), menu);
+        if (entry.shortcut) {
+            action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
+            // These menus are pop-ups of their own, which the platform may
+            // treat as context menus that hide shortcuts.
+            action->setShortcutVisibleInContextMenu(true);
+        }
+        const QString name = QLatin1String(entry.name);
+        action->setObjectName(name);
+        action->setProperty(entry.name, entry.code);
+        group->addAction(action);
+        menu->addAction(action);
+        byName.insert(name, action);
+    }
+}
+
+// The code an entry carries: the int property named after its object name.
+int codeOf(const QAction *entry)
+{
+    return entry ? entry->property(entry->objectName().toLatin1().constData()).toInt() : 0;
+}
+}
+
+ListViewToolButton::ListViewToolButton(const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_form(new Form)
+{
+    setupForm();
+    m_form->leftBtn->setText(text);
+    m_form->widget->hide();
+
+    m_fileMenu = createMenu(QString());
+    m_fileMenu->setMenuWidth(kMenuWidth);
+    m_extensionMenu = createMenu(QString());
+    m_extensionMenu->setMenuWidth(kMenuWidth);
+    buildFileMenu();
+    buildExtensionMenu();
+
+    connect(m_form->leftBtn, &QToolButton::clicked, this, &ListViewToolButton::leftBtnClicked);
+    connect(m_form->rightBtn, &QToolButton::clicked, this, &ListViewToolButton::rightBtnClicked);
+
+    m_form->rightBtn->setIcon(QIcon(ImageHelper::instance()->leftToolIconPath(kRightIconIndex)));
+    m_form->rightBtn->setIconSize(QSize(16, 32));
+
+    Helper::instance()->setBlueButtonPairStyle(this, 0);
+}
+
+ListViewToolButton::~ListViewToolButton()
+{
+    delete m_form;
+}
+
+void ListViewToolButton::setupForm()
+{
+    resize(615, 57);
+    auto *outer = new QHBoxLayout(this);
+    m_form->horizontalLayout_2 = outer;
+    outer->setObjectName(QStringLiteral("horizontalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    auto *row = new QHBoxLayout();
+    m_form->horizontalLayout = row;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(0);
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    row->setContentsMargins(margin, 6, style()->pixelMetric(QStyle::PM_LayoutRightMargin),
+                            style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
+
+    auto *left = new QToolButton(this);
+    m_form->leftBtn = left;
+    left->setObjectName(QStringLiteral("leftBtn"));
+    left->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    left->setAutoFillBackground(true);
+    left->setCheckable(true);
+    left->setChecked(false);
+    left->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    left->setAutoRaise(true);
+    left->setArrowType(Qt::NoArrow);
+    row->addWidget(left);
+
+    auto *separator = new QWidget(this);
+    m_form->widget = separator;
+    separator->setObjectName(QStringLiteral("widget"));
+    separator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    separator->setMinimumSize(2, 0);
+    auto *separatorLayout = new QVBoxLayout(separator);
+    m_form->verticalLayout = separatorLayout;
+    separatorLayout->setObjectName(QStringLiteral("verticalLayout"));
+    separatorLayout->setContentsMargins(0, 0, 0, 0);
+    auto *line = new QFrame(separator);
+    m_form->line = line;
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    separatorLayout->addWidget(line);
+    row->addWidget(separator);
+
+    auto *right = new QToolButton(this);
+    m_form->rightBtn = right;
+    right->setObjectName(QStringLiteral("rightBtn"));
+    right->setCheckable(true);
+    right->setAutoRaise(true);
+    right->setText(QStringLiteral("..."));
+    row->addWidget(right);
+
+    row->setStretch(0, 9);
+    row->setStretch(2, 1);
+    outer->addLayout(row);
+}
+
+CCustomMenu *ListViewToolButton::createMenu(const QString &title)
+{
+    auto *menu = title.isEmpty() ? new CCustomMenu(this) : new CCustomMenu(title, this);
+    Helper::instance()->setCompactMenuStyle(menu, kMenuPaddingVertical, kMenuPaddingHorizontal);
+    return menu;
+}
+
+void ListViewToolButton::buildFileMenu()
+{
+    QHash<QString, QAction *> byName;
+    QActionGroup *fileGroup = new QActionGroup(this);
+    addEntries(m_fileMenu, fileGroup,
+               {{TR("New"), "newBuild", 2, "Ctrl+N"},
+                {TR("Open"), "open", 3, "Ctrl+O"},
+                {TR("Save"), "save", 4, "Ctrl+S"}},
+               byName);
+
+    CCustomMenu *saveAs = createMenu(tr("Save As"));
+    QActionGroup *saveAsGroup = new QActionGroup(this);
+    addEntries(saveAs, saveAsGroup,
+               {{TR("Label File(*dll)"), "savelorvex", 5, nullptr},
+                {TR("Save As Image(*jpg)"), "savejpg", 7, nullptr},
+                {TR("Save As Image(*png)"), "savepng", 8, nullptr},
+                {TR("Save As PDF(*pdf)"), "savepdf", 9, nullptr}},
+               byName);
+    QAction *saveAsEntry = m_fileMenu->addSubMenu(saveAs);
+
+    CCustomMenu *share = createMenu(tr("Share"));
+    QActionGroup *shareGroup = new QActionGroup(this);
+    addEntries(share, shareGroup, {{TR("Share"), "qq", 11, nullptr}, {TR("WeChat"), "wechat", 12, nullptr}},
+               byName);
+    QAction *shareEntry = m_fileMenu->addSubMenu(share);
+
+    m_recentMenu = createMenu(tr("Recent Open"));
+    m_recentGroup = new QActionGroup(this);
+    QAction *recentEntry = m_fileMenu->addSubMenu(m_recentMenu);
+
+    m_fileMenu->addSeparator();
+    addEntries(m_fileMenu, fileGroup, {{TR("Print"), "print", 14, "Ctrl+P"}}, byName);
+    m_fileMenu->addSeparator();
+    addEntries(m_fileMenu, fileGroup,
+               {{TR("Label Setup"), "setlabelSize", 15, nullptr}, {TR("Option"), "option", 16, nullptr}}, byName);
+
+    CCustomMenu *help = createMenu(tr("Help"));
+    QActionGroup *helpGroup = new QActionGroup(this);
+    addEntries(help, helpGroup,
+               {{TR("Help Topics"), "helptopic", 17, nullptr},
+                {TR("Help Feedback"), "feedback", 18, nullptr},
+                {TR("Version Update"), "versionUpdate", 19, nullptr},
+                {TR("About TESSMOR Label"), "aboutLorvex", 20, nullptr}},
+               byName);
+    QAction *helpEntry = m_fileMenu->addSubMenu(help);
+
+    m_fileMenu->addSeparator();
+    addEntries(m_fileMenu, fileGroup, {{TR("Exit"), "exit", 21, nullptr}}, byName);
+
+    for (QActionGroup *group : {fileGroup, saveAsGroup, shareGroup, helpGroup})
+        connect(group, &QActionGroup::triggered, this, &ListViewToolButton::fileMenuTriggered);
+    connect(m_recentGroup, &QActionGroup::triggered, this, &ListViewToolButton::onRecentOpenSignal);
+
+    m_saveEntry = byName.value(QStringLiteral("save"));
+    const QList<QAction *> newOpen{byName.value(QStringLiteral("newBuild")), byName.value(QStringLiteral("open")),
+                                   byName.value(QStringLiteral("exit")), helpEntry, shareEntry};
+    for (QAction *entry : newOpen)
+        m_fileSwitches.insert(1, entry);
+    m_fileSwitches.insert(4, m_saveEntry);
+    for (int code : {5, 7, 8, 9})
+        m_fileSwitches.insert(code, saveAsEntry);
+    m_fileSwitches.insert(13, recentEntry);
+    m_fileSwitches.insert(14, byName.value(QStringLiteral("print")));
+    m_fileSwitches.insert(15, byName.value(QStringLiteral("setlabelSize")));
+    m_fileSwitches.insert(16, byName.value(QStringLiteral("option")));
+}
+
+void ListViewToolButton::buildExtensionMenu()
+{
+    QHash<QString, QAction *> byName;
+    QList<QActionGroup *> groups;
+    // A sub-menu of the extension menu (or of one of its sub-menus) with its
+    // own group of entries.
+    auto subMenu = [&](CCustomMenu *into, const QString &title, Entries entries) {
+        CCustomMenu *menu = createMenu(title);
+        QActionGroup *group = new QActionGroup(this);
+        groups.append(group);
+        addEntries(menu, group, entries, byName);
+        into->addSubMenu(menu);
+        return menu;
+    };
+
+    subMenu(m_extensionMenu, tr("Edit"),
+            {{TR("Undo"), "unDo", 0x1002, nullptr},
+             {TR("Redo"), "reDo", 0x1003, nullptr},
+             {TR("Cut"), "cut", 0x1004, nullptr},
+             {TR("Copy"), "copy", 0x1006, nullptr},
+             {TR("Paste"), "paste", 0x1007, nullptr},
+             {TR("Delete"), "del", 0x1005, nullptr}});
+
+    CCustomMenu *tool = subMenu(m_extensionMenu, tr("Tool"),
+                                {{TR("Text"), "mtext", 0x2003, nullptr},
+                                 {TR("BarCode"), "barCode", 0x2004, nullptr},
+                                 {TR("QRCode"), "qrcode", 0x2005, nullptr},
+                                 {TR("Image"), "picture", 0x2006, nullptr},
+                                 {TR("Line"), "line", 0x2007, nullptr},
+                                 {TR("Graph"), "rect", 0x2008, nullptr},
+                                 {TR("Reverse"), "blackWhite", 0x200a, nullptr}});
+    subMenu(tool, tr("Font Style"),
+            {{TR("Bold"), "blod", 22, nullptr},
+             {TR("Italic"), "italics", 23, nullptr},
+             {TR("Underline"), "underline", 24, nullptr},
+             {TR("Strikeout"), "delline", 25, nullptr}});
+
+    CCustomMenu *arrange = subMenu(m_extensionMenu, tr("Arrange"),
+                                   {{TR("Group/Ungroup"), "group", 0x3002, nullptr},
+                                    {TR("Lock/Unlock"), "lock", 0x3003, nullptr}});
+    // The three arrange sub-menus carry a name and a code only for switching;
+    // they are not entries of the Arrange group.
+    auto arrangeSubMenu = [&](const QString &title, const char *name, int code, Entries entries) {
+        CCustomMenu *menu = subMenu(arrange, title, entries);
+        menu->setObjectName(QLatin1String(name));
+        menu->setProperty(name, code);
+        return menu->menuAction();
+    };
+    QAction *align = arrangeSubMenu(tr("Align"), "aligment", 0x3004,
+                                    {{TR("Left Align"), "leftAligment", 26, nullptr},
+                                     {TR("Right Align"), "rightAligment", 27, nullptr},
+                                     {TR("Top Align"), "upAligment", 28, nullptr},
+                                     {TR("Bottom Align"), "downAligment", 29, nullptr},
+                                     {TR("Horizontal Align"), "hAligment", 31, nullptr},
+                                     {TR("Vertical Align"), "vAligment", 30, nullptr},
+                                     {TR("Horizontal Equal"), "hSpace", 33, nullptr},
+                                     {TR("Vertical Equal"), "vSpace", 32, nullptr}});
+    QAction *rotate = arrangeSubMenu(tr("Rotate"), "rotation", 0x3005,
+                                     {{TR("Rotate Left"), "left90", 36, nullptr},
+                                      {TR("Rotate 180"), "right180", 35, nullptr},
+                                      {TR("Rotate Right"), "right90", 34, nullptr}});
+    QAction *layer = arrangeSubMenu(tr("Layer"), "layer", 0x3006,
+                                    {{TR("Move To Front"), "moveUp", 37, nullptr},
+                                     {TR("Move To Next"), "moveDown", 38, nullptr},
+                                     {TR("Move To Top"), "moveTop", 39, nullptr},
+                                     {TR("Move To Bottom"), "moveBottom", 40, nullptr}});
+
+    subMenu(m_extensionMenu, tr("Database"),
+            {{TR("Setting Database"), "setDataBase", 0x4002, nullptr},
+             {TR("Refresh"), "updateRecord", 0x4004, nullptr},
+             {TR("Previous"), "frontRecord", 0x4005, nullptr},
+             {TR("Next"), "nextRecord", 0x4006, nullptr},
+             {TR("First"), "firstRecord", 0x4007, nullptr},
+             {TR("Last"), "lastRecord", 0x4008, nullptr}});
+    subMenu(m_extensionMenu, tr("View"),
+            {{TR("Zoom In"), "zoomIn", 1, nullptr},
+             {TR("Zoom Out"), "zoomOut", 2, nullptr},
+             {TR("Fit"), "fitwindow", 3, nullptr},
+             {TR("Label Rotate"), "rotationLabelSize", 4, nullptr}});
+    CCustomMenu *help = subMenu(m_extensionMenu, tr("Help"),
+                                {{TR("Help Topics"), "hlepTheme", 17, nullptr},
+                                 {TR("Use Feedback"), "feedBack", 18, nullptr},
+                                 {TR("Version Update"), "updateVersion", 19, nullptr},
+                                 {TR("About TESSMOR Label"), "aboutLorvex", 20, nullptr}});
+
+    for (QActionGroup *group : qAsConst(groups))
+        connect(group, &QActionGroup::triggered, this, &ListViewToolButton::fileExtensionMenuTriggered);
+
+    const struct {
+        int code;
+        std::initializer_list<const char *> names;
+    } switches[] = {
+        {0, {"zoomIn", "zoomOut", "fitwindow", "rotationLabelSize"}},
+        {0x1001, {"copy", "cut", "del"}},
+        {0x1002, {"unDo"}},
+        {0x1003, {"reDo"}},
+        {0x1007, {"paste"}},
+        {0x2001, {"mtext", "barCode", "qrcode", "picture", "line", "rect"}},
+        {0x200a, {"blackWhite", "blod", "italics", "underline", "delline"}},
+        {0x3001, {"lock"}},
+        {0x4001, {"updateRecord", "frontRecord", "nextRecord", "firstRecord", "lastRecord"}},
+        {0x4002, {"setDataBase"}},
+    };
+    for (const auto &entry : switches) {
+        for (const char *name : entry.names)
+            m_menuSwitches.insert(entry.code, byName.value(QLatin1String(name)));
+    }
+    m_menuSwitches.insert(1, help->menuAction());
+    for (QAction *menu : {align, rotate, layer})
+        m_menuSwitches.insert(0x3001, menu);
+    m_menuSwitches.insert(0x3005, rotate);
+    m_groupEntry = byName.value(QStringLiteral("group"));
+}
+
+void ListViewToolButton::setRecentFiles(const QList<QAction *> &entries)
+{
+    // The entries belong to the main window: they are taken out, never deleted.
+    for (QAction *entry : m_recentGroup->actions())
+        m_recentGroup->removeAction(entry);
+    for (QAction *entry : m_recentMenu->actions())
+        m_recentMenu->removeAction(entry);
+    for (QAction *entry : entries) {
+        m_recentGroup->addAction(entry);
+        m_recentMenu->addAction(entry);
+    }
+}
+
+void ListViewToolButton::setRecentMenuWidth(int width)
+{
+    m_recentMenu->setFixedWidth(width);
+}
+
+void ListViewToolButton::setFileActionEnabled(int code, bool enabled)
+{
+    for (QAction *entry : m_fileSwitches.values(code))
+        entry->setEnabled(enabled);
+}
+
+void ListViewToolButton::setMenuActionEnabled(int code, bool enabled)
+{
+    for (QAction *entry : m_menuSwitches.values(code))
+        entry->setEnabled(enabled);
+    if (code == 0x3001)
+        m_groupEntry->setEnabled(false);
+}
+
+bool ListViewToolButton::isSaveEnabled() const
+{
+    return m_saveEntry->isEnabled();
+}
+
+QMenu *ListViewToolButton::fileMenu() const
+{
+    return m_fileMenu;
+}
+
+QMenu *ListViewToolButton::extensionMenu() const
+{
+    return m_extensionMenu;
+}
+
+QMenu *ListViewToolButton::recentMenu() const
+{
+    return m_recentMenu;
+}
+
+void ListViewToolButton::fileMenuTriggered(QAction *entry)
+{
+    emit onTitleLeftTriggeredSignal(codeOf(entry));
+}
+
+void ListViewToolButton::fileExtensionMenuTriggered(QAction *entry)
+{
+    emit onTitleRightTriggeredSignal(codeOf(entry));
+}
+
+void ListViewToolButton::openMenu(QMenu *menu)
+{
+    // Both menus drop down from the bottom edge of the main part, whichever
+    // part was clicked.
+    const QPoint corner = m_form->leftBtn->mapToGlobal(QPoint(0, 0));
+    menu->exec(corner + QPoint(1, m_form->leftBtn->height()));
+}
+
+void ListViewToolButton::leftBtnClicked()
+{
+    openMenu(m_fileMenu);
+}
+
+void ListViewToolButton::rightBtnClicked()
+{
+    openMenu(m_extensionMenu);
+}
