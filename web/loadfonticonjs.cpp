@@ -10,16 +10,23 @@ LoadFontIconJS *LoadFontIconJS::instance()
     QMutexLocker locker(&mutex);
     // Never destroyed: the picker window is reused for the whole session.
     static LoadFontIconJS *bridge = new LoadFontIconJS;
+    // A main window that adopted the view takes it along when it goes; the
+    // next window gets a fresh one rather than a dangling pointer.
+    if (!bridge->webView)
+        bridge->createView();
     return bridge;
 }
 
 LoadFontIconJS::LoadFontIconJS()
 {
+    createView();
+}
+
+void LoadFontIconJS::createView()
+{
     webView = new QWebView;
     webView->setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     webView->resize(497, 362);
     webView->hide();
-    // The main window adopts the view; should its new parent go first, the
-    // bridge must not hand out a dangling window.
     connect(webView, &QObject::destroyed, this, [this] { webView = nullptr; });
 }

@@ -15,9 +15,11 @@ public:
     static LoadFontIconJS *instance();
 
     // Frameless top-level view of 497 x 362 pixels, hidden until shown;
-    // null once destroyed with a parent that adopted it.
+    // null once destroyed with a parent that adopted it, until the next
+    // instance() call makes a new one.
     QWebView *webView = nullptr;
 
 private:
     LoadFontIconJS();
+    void createView();
 };

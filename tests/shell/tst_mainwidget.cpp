@@ -13,6 +13,7 @@
 #include "shell/mainwidget.h"
 #include "shell/splitter.h"
 #include "shell/tabbuttonwidget.h"
+#include "web/loadfonticonjs.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWebView>
 
 #include <cmath>
 
@@ -98,6 +100,7 @@ private slots:
 
     void propertyWidgetSwap();
     void collapseArrow();
+    void laterWindowGetsItsOwnPicker();
 };
 
 void TestMainWidget::initTestCase()
@@ -540,6 +543,31 @@ void TestMainWidget::collapseArrow()
     QTest::mouseClick(arrow, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(center.propertyStack()->width(), 0);
+}
+
+
+// The icon picker's view goes with the window that adopted it; a window built
+// after that must get a view of its own, not the dead one.
+void TestMainWidget::laterWindowGetsItsOwnPicker()
+{
+    QPointer<QWebView> first = LoadFontIconJS::instance()->webView;
+    QVERIFY(first);
+    QCOMPARE(first->parentWidget(), m_window);
+
+    {
+        auto *other = new MainWidget;
+        QPointer<QWebView> second = LoadFontIconJS::instance()->webView;
+        QCOMPARE(second->parentWidget(), other);
+        QVERIFY(second->isHidden());
+        delete other;
+        QVERIFY(!second);
+    }
+    auto *later = new MainWidget;
+    QWebView *view = LoadFontIconJS::instance()->webView;
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), later);
+    delete later;
+    g_mainWidget = m_window;
 }
 
 QTEST_MAIN(TestMainWidget)
