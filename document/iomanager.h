@@ -62,6 +62,10 @@ public:
     // file and preview of the current document (g_currentScene). Items that
     // are no design element are left out.
     QString itemsToXml(const QList<QGraphicsItem *> &items);
+    // The same document as bytes, UTF-8 as its declaration says and without
+    // a byte-order mark: the content of a label file and the clipboard's
+    // "application/itemData" payload.
+    QByteArray itemsToXmlData(const QList<QGraphicsItem *> &items);
     // Writes the current document, elements in stacking order, as UTF-8.
     // The file is replaced only once everything was written: false, with any
     // earlier file at the path untouched, when it could not be written.

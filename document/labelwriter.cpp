@@ -164,6 +164,11 @@ QString IOManager::itemsToXml(const QList<QGraphicsItem *> &items)
     return document.toString(1);
 }
 
+QByteArray IOManager::itemsToXmlData(const QList<QGraphicsItem *> &items)
+{
+    return itemsToXml(items).toUtf8();
+}
+
 bool IOManager::saveLabelFile(const QString &path)
 {
     if (!g_currentScene || !g_currentScene->paperItem())
@@ -171,7 +176,7 @@ bool IOManager::saveLabelFile(const QString &path)
     // childItems() comes in stacking order: lowest first, equal values in
     // the order the elements were added.
     const QList<QGraphicsItem *> elements = g_currentScene->paperItem()->childItems();
-    const QByteArray text = itemsToXml(elements).toUtf8();
+    const QByteArray text = itemsToXmlData(elements);
 
     // Written beside the old file and renamed over it at the end, so a full
     // disk or a lost folder never leaves a half-written label behind.

@@ -24,6 +24,9 @@ bool s_linkedFilesReadable = true;
 
 QImage loadFile(const QString &path)
 {
+    // An embedded picture without a file of its own stores an empty path.
+    if (path.isEmpty())
+        return QImage();
     // The format comes from the contents, whatever the file's name says.
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

@@ -35,6 +35,7 @@ TextItem::TextItem(QGraphicsItem *parent)
 
 void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
 {
+    m_applyingRecord = true;
     if (g_dataManager)
         g_dataManager->setItemDatabase(this);
 
@@ -63,6 +64,7 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
     showStoredDateTime(params.text);
 
     connectContentSlots();
+    m_applyingRecord = false;
     refreshContent();
     // Stored last: while the record is applied the width is the record's.
     m_widthFollowsText = widthFollowsText;
@@ -114,6 +116,8 @@ bool TextItem::widthFollowsText()
 
 void TextItem::refreshContent()
 {
+    if (m_applyingRecord)
+        return;
     const QString line = shownLine();
     const QFont font = elementFont(fontsize());
     const QSizeF size = textSize(line);

@@ -88,4 +88,7 @@ private:
     double m_overflowBottom = 0.0;
     QList<const char *> m_attributeNames;
     bool m_widthFollowsText = false;
+    // Set while a record is applied: its setters would each rebuild the
+    // picture, which is built once at the end instead.
+    bool m_applyingRecord = false;
 };

@@ -577,6 +577,11 @@ void TestLabelReader::downloadedDocuments()
     QCOMPARE(image->property("image").toString(), picturePath);
     QCOMPARE(image->property("base64").toByteArray(), stored);
     QVERIFY(ImageItem::linkedFilesReadable());
+    // Nor the data file an old document names in its own place.
+    QVERIFY(IOManager::instance()->openLabelData(readFile(kFixtures + "label-2.0.x.lvz"),
+                                                 QStringLiteral("old gallery")));
+    QCOMPARE(currentElements().size(), 3);
+    QCOMPARE(g_databasePath, QStringLiteral("/mine/table.csv"));
 
     // The same document from the user's own disk reads the picture.
     QVERIFY(openBytes(bytes));

@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +79,7 @@ private slots:
     void attributeSets_data();
     void attributeSets();
     void textThatXmlCannotHold();
+    void clipboardPayloadIsUtf8();
     void saveWritesStackingOrder();
     void saveReplacesWholeFile();
     void saveFailureIsReported();
@@ -322,6 +324,27 @@ void TestLabelWriter::textThatXmlCannotHold()
     QDomDocument parsed;
     QVERIFY(IOManager::parseLabelDocument(IOManager::instance()->itemsToXml({item}).toUtf8(), &parsed));
     QCOMPARE(drawobjs(parsed).value(0).texts, QStringList({"ab\nc", "<&>"}));
+}
+
+void TestLabelWriter::clipboardPayloadIsUtf8()
+{
+    Document document;
+    TextItemParams record;
+    record.w = record.h = UnitConversion::mmToPx(5);
+    record.text = QStringList{QStringLiteral("净重 500 g"), QStringLiteral("Größe € ✓")};
+    auto *item = new TextItem(document.paper());
+    item->applyItemParams(record, false);
+
+    // The bytes travel through the clipboard and are parsed by their own
+    // declaration, which names UTF-8.
+    const QByteArray payload = IOManager::instance()->itemsToXmlData({item});
+    QVERIFY(!payload.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(payload.contains(QStringLiteral("净重").toUtf8()));
+    QMimeData clipboard;
+    clipboard.setData(QStringLiteral("application/itemData"), payload);
+    QDomDocument parsed;
+    QVERIFY(IOManager::parseLabelDocument(clipboard.data(QStringLiteral("application/itemData")), &parsed));
+    QCOMPARE(drawobjs(parsed).value(0).texts, record.text);
 }
 
 void TestLabelWriter::saveWritesStackingOrder()

@@ -91,6 +91,7 @@ private slots:
     void attributeNames();
     void recordSetsEverything();
     void recordWithDateSource();
+    void recordDrawsItsFinalState();
     void unreadableFontSizeHeals();
     void emptyTextShowsDefault_data();
     void emptyTextShowsDefault();
@@ -278,6 +279,38 @@ void TestTextItem::recordWithDateSource()
     item.setDay(2);
     QCOMPARE(item.text(), QStringList{DateConversion::instance()->formatDate(
                               QDate::currentDate().addDays(2), ItemManager::dateFormats().at(6))});
+}
+
+void TestTextItem::recordDrawsItsFinalState()
+{
+    // The picture is built once, after every field of the record is in:
+    // building it again from the element as it stands changes nothing.
+    PaperFixture fixture;
+    TextItemParams params;
+    params.w = 120;
+    params.h = UnitConversion::ptToPx(20);
+    params.text = QStringList{"Égypt_jq", "42"};
+    params.fontfamily = QStringLiteral("DejaVu Sans");
+    params.fontsize = 20;
+    params.fontbold = true;
+    params.fontunderline = true;
+    params.fontletterspacing = 1.5;
+    params.alignment = 2;
+    params.blackground = true;
+    TextItem item(fixture.paper());
+    item.applyItemParams(params, false);
+    const QImage applied = renderElement(&item);
+    const QRectF appliedBounds = item.boundingRect();
+    const Coverage ink = coverage(applied);
+    QVERIFY(ink.light > 0 && ink.dark > 0);
+
+    item.refreshContent();
+    QCOMPARE(differingShare(renderElement(&item), applied), 0.0);
+    QCOMPARE(item.boundingRect(), appliedBounds);
+
+    // Later edits redraw at once again.
+    item.setBlackground(false);
+    QVERIFY(differingShare(renderElement(&item), applied) > 0.1);
 }
 
 void TestTextItem::unreadableFontSizeHeals()

@@ -342,6 +342,11 @@ void TestDocumentTabs::unreadableFiles_data()
     QTest::newRow("not xml") << "broken.lvz" << QByteArray("<Lorvex><paper w=\"40\"") << noLabel;
     QTest::newRow("other root") << "other.lvz" << QByteArray("<Label><paper w=\"40\" h=\"30\"/></Label>") << noLabel;
     QTest::newRow("no paper") << "nopaper.lvz" << QByteArray("<Lorvex version=\"3.0.0\" source=\"pc\"/>") << noLabel;
+    // A label of the first release, which this program does not read.
+    QTest::newRow("version 1.0") << "first.lvz"
+                                 << QByteArray("<Lorvex version=\"1.0\" source=\"pc\"><paper w=\"40\" h=\"30\" "
+                                               "zoomfactor=\"1\"><labelobjects/></paper></Lorvex>")
+                                 << noLabel;
     QTest::newRow("zero size") << "zero.lvz" << QByteArray() << noLabel;
 }
 
