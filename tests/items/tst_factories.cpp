@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 #include "items/textitem.h"
 #include "items/triangleitem.h"
 #include "support/canvasview.h"
+#include "support/paperfixture.h"
 
 namespace {
 // A point well inside the label, away from its edges.
@@ -29,15 +29,12 @@ QPointF insideLabel(CanvasView &canvas)
     return canvas.paperCorner() + QPointF(30, 20);
 }
 
-QByteArray pngBase64(const QColor &colour)
+// A small icon picture of one colour, as the icon page delivers it.
+QByteArray iconData(const QColor &colour)
 {
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toBase64();
+    return pngBase64(image);
 }
 }
 
@@ -164,7 +161,7 @@ void TestFactories::defaultSizes()
     QFETCH(int, symbology);
     QFETCH(QSizeF, expected);
     g_qrcodeType = symbology;
-    g_fontIconData = pngBase64(Qt::darkBlue);
+    g_fontIconData = iconData(Qt::darkBlue);
 
     CanvasView canvas;
     BaseItem *item = canvas.insertAt(itemType, insideLabel(canvas));
@@ -270,12 +267,12 @@ void TestFactories::pictureFromDefaultPicture()
 void TestFactories::fontIconTakesIconData()
 {
     CanvasView canvas;
-    g_fontIconData = pngBase64(Qt::darkGreen);
+    g_fontIconData = iconData(Qt::darkGreen);
     auto *icon = qobject_cast<FontIconItem *>(canvas.insertAt(BaseItem::FontIcon, insideLabel(canvas)));
     QVERIFY(icon);
     QCOMPARE(icon->fonticon(), g_fontIconData);
     const QByteArray first = g_fontIconData;
-    g_fontIconData = pngBase64(Qt::darkRed);
+    g_fontIconData = iconData(Qt::darkRed);
     auto *next = qobject_cast<FontIconItem *>(canvas.insertAt(BaseItem::FontIcon, insideLabel(canvas)));
     QCOMPARE(next->fonticon(), g_fontIconData);
     QCOMPARE(icon->fonticon(), first);
@@ -371,7 +368,7 @@ void TestFactories::undoRedoRoundTrip_data()
 void TestFactories::undoRedoRoundTrip()
 {
     QFETCH(int, itemType);
-    g_fontIconData = pngBase64(Qt::black);
+    g_fontIconData = iconData(Qt::black);
     CanvasView canvas;
     BaseItem *below = canvas.insertAt(BaseItem::Rectangle, insideLabel(canvas));
     BaseItem *item = canvas.insertAt(itemType, insideLabel(canvas) + QPointF(15, 5));

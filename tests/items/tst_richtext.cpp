@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <QBuffer>
 #include <QPainter>
 #include <QTranslator>
 
@@ -71,11 +70,7 @@ QByteArray twoColourIcon()
     QPainter painter(&icon);
     painter.fillRect(0, 0, 4, 8, Qt::blue);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    return png.toBase64();
+    return pngBase64(icon);
 }
 }
 

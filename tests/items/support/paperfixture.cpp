@@ -1,5 +1,6 @@
 #include "paperfixture.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include "canvas/paperitem.h"
@@ -48,4 +49,13 @@ QImage PaperFixture::render()
 double darkness(const QImage &image, int x, int y)
 {
     return 1.0 - qGray(image.pixel(x, y)) / 255.0;
+}
+
+QByteArray pngBase64(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toBase64();
 }

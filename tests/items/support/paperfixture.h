@@ -2,6 +2,7 @@
 // A document scene with one rectangular 40 x 30 mm label, made the current
 // scene for as long as the fixture lives, and a 1:1 picture of the label.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 
@@ -30,3 +31,6 @@ private:
 
 // Darkness 0 (white) to 1 (black) of one pixel.
 double darkness(const QImage &image, int x, int y);
+
+// A picture as the base64 PNG text that picture and font-icon elements hold.
+QByteArray pngBase64(const QImage &image);
