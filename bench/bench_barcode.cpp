@@ -15,7 +15,6 @@
 #include "items/barcodeitem.h"
 #include "items/constants.h"
 #include "items/qrcodeitem.h"
-#include "items/unitconversion.h"
 
 namespace {
 
@@ -59,8 +58,7 @@ int main(int argc, char **argv)
     GraphicsScene scene;
     g_currentScene = &scene;
     PaperParams paper;
-    scene.setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(paper.w),
-                       20 * UnitConversion::mmToPxUnzoomed(paper.h));
+    scene.setSceneRect(PaperItem::sceneRectFor(paper.w, paper.h));
     scene.createPaper(paper);
 
     const QString content = QStringLiteral("12345678");

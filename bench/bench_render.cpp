@@ -19,7 +19,6 @@
 #include "items/lineitem.h"
 #include "items/rectitem.h"
 #include "items/triangleitem.h"
-#include "items/unitconversion.h"
 
 namespace {
 constexpr int ElementCount = 1000;
@@ -91,8 +90,7 @@ int main(int argc, char **argv)
     GraphicsScene scene;
     g_currentScene = &scene;
     scene.setBackgroundBrush(QColor(0xd8, 0xd8, 0xd8));
-    scene.setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
-                       20 * UnitConversion::mmToPxUnzoomed(params.h));
+    scene.setSceneRect(PaperItem::sceneRectFor(params.w, params.h));
     scene.createPaper(params);
     fillLabel(scene.paperItem());
 

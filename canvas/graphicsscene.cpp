@@ -14,7 +14,6 @@
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/itemfactory.h"
-#include "properties/itemmanager.h"
 #include "shell/ccustommenu.h"
 #include "shell/helper.h"
 #include "shell/imagehelper.h"

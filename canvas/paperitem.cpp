@@ -45,12 +45,18 @@ void PaperItem::setPaperProperties(const PaperParams &params)
     }
 }
 
+QRectF PaperItem::sceneRectFor(double wMm, double hMm)
+{
+    return QRectF(0, 0, kSceneScale * UnitConversion::mmToPxUnzoomed(wMm),
+                  kSceneScale * UnitConversion::mmToPxUnzoomed(hMm));
+}
+
 QRectF PaperItem::boundingRect() const
 {
     const double width = UnitConversion::mmToPxUnzoomed(m_w);
     const double height = UnitConversion::mmToPxUnzoomed(m_h);
     const double zoom = m_zoomfactor;
-    return QRectF((20.0 * width - width * zoom) * 0.5, (20.0 * height - height * zoom) * 0.5,
+    return QRectF((kSceneScale * width - width * zoom) * 0.5, (kSceneScale * height - height * zoom) * 0.5,
                   width * zoom, height * zoom);
 }
 

@@ -28,6 +28,9 @@ class PaperItem : public QObject, public QGraphicsItem
 
 public:
     enum PaperShape { Rectangle = 0, RoundRectangle = 1, Ellipse = 2 };
+    // The scene is this many times the paper's unzoomed size, so the paper
+    // stays inside it at any zoom the view offers.
+    static constexpr double kSceneScale = 20.0;
 
     explicit PaperItem(QGraphicsItem *parent = nullptr);
 
@@ -46,6 +49,10 @@ public:
     // same order, as the attributes the label writer stores.
     void setPaperProperties(const PaperParams &params);
     QList<const char *> attributeNames() const { return m_attributeNames; }
+
+    // The scene rectangle of a document with a paper of wMm x hMm: the
+    // paper's unzoomed size times kSceneScale, the paper in its middle.
+    static QRectF sceneRectFor(double wMm, double hMm);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,

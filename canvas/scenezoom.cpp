@@ -10,22 +10,13 @@
 
 #include <QVariant>
 
-#include <cmath>
-
-namespace {
-bool isUsableZoom(double zoom)
-{
-    return std::isfinite(zoom) && zoom > 0.0;
-}
-}
-
 void GraphicsScene::zoomItems(double oldZoom, double newZoom)
 {
-    if (!m_paperItem || !isUsableZoom(newZoom))
+    if (!m_paperItem || !UnitConversion::isUsableZoom(newZoom))
         return;
     // A stored zoom of 0 means none was set: the elements were placed at the
     // zoom the unit conversion used in its place, so the rescale starts there.
-    if (!isUsableZoom(oldZoom))
+    if (!UnitConversion::isUsableZoom(oldZoom))
         oldZoom = UnitConversion::usableZoom(m_paperItem);
     const double ratio = newZoom / oldZoom;
 

@@ -116,6 +116,9 @@ void IOManager::readConfig()
         g_defaultImagePath = imagePath;
     settings.endGroup();
 
+    // The file's list replaces the one in memory: a second main window reads
+    // the file again.
+    g_recentFiles.clear();
     const int count = settings.beginReadArray(kRecentArray);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);

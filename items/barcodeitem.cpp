@@ -13,7 +13,6 @@
 #include "items/elementsupport.h"
 #include "items/unitconversion.h"
 #include "items/zintencoder.h"
-#include "printing/datamanager.h"
 #include "web/loadbarcodejs.h"
 
 namespace {
@@ -118,15 +117,7 @@ double BarcodeItem::zoomedFontSize() const
 
 QFont BarcodeItem::elementFont() const
 {
-    QFont font(fontfamily());
-    const double size = zoomedFontSize();
-    if (size > 0)
-        font.setPointSizeF(size);
-    font.setWeight(fontbold() ? QFont::Bold : QFont::Normal);
-    font.setItalic(fontitalic());
-    font.setUnderline(fontunderline());
-    font.setStrikeOut(fontstrikeout());
-    return font;
+    return styledFont(zoomedFontSize());
 }
 
 void BarcodeItem::refreshContent()
@@ -176,12 +167,20 @@ void BarcodeItem::refreshFromPage(const QString &filled)
         {QStringLiteral("background"), QStringLiteral("rgba(255, 255, 255, 0)")},
         {QStringLiteral("margin"), 0},
     };
+    // The page draws the same picture for the same options and text, so a
+    // picture it already gave for them is kept without asking it again.
+    if (!m_picture.isNull() && options == m_pageOptions && filled == m_pageText)
+        return;
     LoadBarcodeJS::instance()->setOptions(options);
     const QImage drawn = createBarcode(filled);
-    // No answer (page still loading, script failure) keeps the last picture.
-    // The page is asked again at every paint, so only a new picture may
+    // No answer (page still loading, script failure) keeps the last picture,
+    // and the page is asked again at the next paint; only a new picture may
     // schedule another paint.
-    if (drawn.isNull() || drawn == m_picture)
+    if (drawn.isNull())
+        return;
+    m_pageOptions = options;
+    m_pageText = filled;
+    if (drawn == m_picture)
         return;
     m_picture = drawn;
     update();
@@ -192,6 +191,9 @@ bool BarcodeItem::refreshFromZint(const QString &filled)
     const ZintEncoder::Result result = ZintEncoder::encode(m_barcodetype, filled, false);
     m_humanReadableText = result.humanReadable;
     m_picture = result.picture;
+    // The picture is no longer the page's.
+    m_pageOptions.clear();
+    m_pageText.clear();
     update();
     return result.ok;
 }
@@ -218,6 +220,9 @@ void BarcodeItem::paintContent(QPainter *painter)
         if (!m_picture.isNull())
             painter->drawImage(r, m_picture);
         painter->restore();
+        // The page may answer only after the element was first drawn;
+        // drawing asks it again until it has.
+        refreshContent();
         return;
     }
 
@@ -277,11 +282,9 @@ bool BarcodeItem::widthFollowsText()
 
 void BarcodeItem::applyItemParams(const BarcodeItemParams &params)
 {
-    if (g_dataManager)
-        g_dataManager->setItemDatabase(this);
+    requestDataTable(params.itemtype);
 
     m_applyingRecord = true;
-    setItemtype(params.itemtype);
     setText(params.text);
     setFontsize(params.fontsize);
     // Before the size: without human-readable text the element may be lower

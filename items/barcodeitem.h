@@ -8,9 +8,9 @@
 
 #include <QImage>
 #include <QString>
+#include <QVariantMap>
 
 struct BarcodeItemParams;
-class QFont;
 
 class BarcodeItem : public BaseTextBarcode
 {
@@ -76,6 +76,9 @@ private:
     QString m_encodedText;
     QString m_humanReadableText;
     QImage m_picture;
+    // The options and text the page last drew m_picture from.
+    QVariantMap m_pageOptions;
+    QString m_pageText;
     QList<const char *> m_attributeNames;
     // Set while a refresh runs on the symbology's sample text after the
     // user's text was rejected, so a rejected sample cannot loop.

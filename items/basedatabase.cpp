@@ -128,6 +128,13 @@ void BaseDatabase::dataSourceChangedSlot(int source)
     }
 }
 
+void BaseDatabase::requestDataTable(int itemtype)
+{
+    setItemtype(itemtype);
+    if (g_dataManager)
+        g_dataManager->setItemDatabase(this);
+}
+
 QString BaseDatabase::columnText(const QString &column)
 {
     return g_dataManager ? g_dataManager->getCurrentText(column) : DataManager::noDatabaseText();

@@ -48,6 +48,10 @@ signals:
     void currentdataChanged(const QString &currentdata);
 
 protected:
+    // Sets the element's type, then asks the data manager for the imported
+    // table: the manager hands it only to element types with a data source.
+    void requestDataTable(int itemtype);
+
     // The text the element shows. Elements without text (the picture) keep
     // the defaults: nothing is shown and nothing changes.
     virtual QStringList shownText() const;

@@ -1,10 +1,8 @@
 #include "items/baseitem.h"
 
-#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QtMath>
 #include <cmath>
 
 #include "canvas/graphicsscene.h"
@@ -156,8 +154,7 @@ QPolygonF BaseItem::handlePoints() const
 
 void BaseItem::setDatabaseColumns(const QStringList &columns)
 {
-    if (columns != m_databaseColumns)
-        m_databaseColumns = columns;
+    m_databaseColumns = columns;
 }
 
 void BaseItem::refreshPanelRow(const QString &row)
@@ -223,14 +220,6 @@ void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         painter->drawRect(r);
     }
     painter->restore();
-
-    // EAN and UPC come from the barcode page, which may answer after the
-    // element was first drawn; redrawing asks it again.
-    if (m_itemtype == Barcode) {
-        const int symbology = property("barcodetype").toInt();
-        if (symbology == 13 || symbology == 34 || symbology == 37 || symbology == 60000)
-            refreshContent();
-    }
 }
 
 void BaseItem::setItemtype(int itemtype)
@@ -335,8 +324,6 @@ void BaseItem::intValueChangedSlot(const char *key, int value)
         setProperty(key, BarcodeTypeManager::instance()->oneDimensionalTypeAt(value));
     } else if (keyIs(key, "qrcodetype")) {
         setProperty(key, BarcodeTypeManager::instance()->twoDimensionalTypeAt(value));
-    } else if (keyIs(key, "datasource")) {
-        setProperty(key, value);
     } else if (keyIs(key, "fontfamily")) {
         setProperty(key, ItemManager::instance()->fontFamilyAt(value));
     } else {

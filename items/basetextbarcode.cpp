@@ -3,8 +3,9 @@
 #include <QString>
 
 namespace {
-// The EAN and UPC family (EAN-13, UPC-A, UPC-E, ISBN, EAN-8): their width
-// comes from their own drawing, not from the encoder's minimum.
+// The symbologies the barcode page draws (EAN-13, UPC-A, UPC-E, EAN-8) and
+// ITF-14: their width comes from their own drawing, not from the encoder's
+// minimum.
 bool isOwnWidthSymbology(int symbology)
 {
     switch (symbology) {
@@ -19,6 +20,18 @@ bool isOwnWidthSymbology(int symbology)
 BaseTextBarcode::BaseTextBarcode(QGraphicsItem *parent)
     : BaseDateTime(parent)
 {
+}
+
+QFont BaseTextBarcode::styledFont(double points) const
+{
+    QFont font(m_fontfamily);
+    if (points > 0)
+        font.setPointSizeF(points);
+    font.setWeight(m_fontbold ? QFont::Bold : QFont::Normal);
+    font.setItalic(m_fontitalic);
+    font.setUnderline(m_fontunderline);
+    font.setStrikeOut(m_fontstrikeout);
+    return font;
 }
 
 QStringList BaseTextBarcode::shownText() const

@@ -4,6 +4,7 @@
 
 #include "items/basedatetime.h"
 
+#include <QFont>
 #include <QStringList>
 
 class BaseTextBarcode : public BaseDateTime
@@ -86,6 +87,10 @@ signals:
     void addtypeChanged(int addtype);
 
 protected:
+    // The element's font family and style at the given size in points; a
+    // size that is not positive keeps the family's default size.
+    QFont styledFont(double points) const;
+
     QStringList shownText() const override;
     void showText(const QStringList &text) override;
 

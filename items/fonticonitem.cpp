@@ -1,10 +1,8 @@
 #include "items/fonticonitem.h"
 
-#include <QImage>
 #include <QPainter>
 
 #include "items/elementsupport.h"
-#include "printing/datamanager.h"
 
 FontIconItem::FontIconItem(QGraphicsItem *parent)
     : BaseItem(parent)
@@ -16,13 +14,14 @@ void FontIconItem::setFonticon(const QByteArray &fonticon)
     if (m_fonticon == fonticon)
         return;
     m_fonticon = fonticon;
+    // Decoded once here rather than at every paint; the whole scene is
+    // repainted at every mouse move.
+    m_picture = QImage::fromData(QByteArray::fromBase64(fonticon));
     emit fonticonChanged(fonticon);
 }
 
 void FontIconItem::applyItemParams(const FontIconItemParams &params)
 {
-    if (g_dataManager)
-        g_dataManager->setItemDatabase(this);
     applyRecordHead(this, params);
     setFonticon(params.fonticon);
     m_attributeNames << "itemtype" << "l" << "t" << "w" << "h" << "lock"
@@ -33,11 +32,10 @@ void FontIconItem::paintContent(QPainter *painter)
 {
     // Data that is not a picture draws nothing: the element stays empty
     // rather than showing a broken-picture mark.
-    QImage picture;
-    if (!picture.loadFromData(QByteArray::fromBase64(m_fonticon)))
+    if (m_picture.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(itemRect(), picture);
+    painter->drawImage(itemRect(), m_picture);
 }
 
 QSizeF FontIconItem::minimumSize()

@@ -3,6 +3,7 @@
 // and drawn stretched over the element's rectangle.
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 
 #include "document/creationrecords.h"
@@ -32,5 +33,7 @@ signals:
 
 private:
     QByteArray m_fonticon;
+    // m_fonticon decoded; null when it is no picture.
+    QImage m_picture;
     QList<const char *> m_attributeNames;
 };

@@ -3,7 +3,6 @@
 #include "document/creationrecords.h"
 #include "items/constants.h"
 #include "items/elementsupport.h"
-#include "printing/datamanager.h"
 #include "shell/mainwidget.h"
 
 #include <QBuffer>
@@ -62,9 +61,7 @@ ImageItem::ImageItem(QGraphicsItem *parent)
 
 void ImageItem::applyItemParams(const ImageItemParams &params)
 {
-    if (g_dataManager)
-        g_dataManager->setItemDatabase(this);
-
+    requestDataTable(params.itemtype);
     applyRecordHead(this, params);
     // Setting the path stores its picture in base64; the record's own
     // embedding and stored picture then take its place.
@@ -136,7 +133,7 @@ void ImageItem::setImage(const QString &image)
     if (isSelected()) {
         // A picture chosen for a selected element keeps its proportions.
         const QImage picture = g_pathImageCache.value(image);
-        if (!picture.isNull() && picture.width() > 0)
+        if (!picture.isNull())
             setH(w() * picture.height() / picture.width());
     }
 }

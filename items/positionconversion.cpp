@@ -1,11 +1,17 @@
 #include "items/positionconversion.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cmath>
 
 PositionConversion *PositionConversion::instance()
 {
-    // A function-local static is made once, also when several threads ask first.
-    static PositionConversion *conversion = new PositionConversion;
+    static QMutex mutex;
+    static PositionConversion *conversion = nullptr;
+    QMutexLocker locker(&mutex);
+    if (!conversion)
+        conversion = new PositionConversion; // lives until the process ends
     return conversion;
 }
 

@@ -4,10 +4,8 @@
 
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
-#include "items/constants.h"
 #include "items/elementsupport.h"
 #include "items/zintencoder.h"
-#include "printing/datamanager.h"
 
 QRCodeItem::QRCodeItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
@@ -68,8 +66,7 @@ QSizeF QRCodeItem::minimumSize()
 
 void QRCodeItem::applyItemParams(const QRCodeItemParams &params)
 {
-    if (g_dataManager)
-        g_dataManager->setItemDatabase(this);
+    requestDataTable(params.itemtype);
 
     m_applyingRecord = true;
     // The symbology first: the smallest height it allows decides whether the

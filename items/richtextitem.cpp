@@ -1,12 +1,10 @@
 #include "items/richtextitem.h"
 
 #include <QPainter>
-#include <QTextDocument>
 #include <cmath>
 
 #include "canvas/paperitem.h"
 #include "items/elementsupport.h"
-#include "printing/datamanager.h"
 
 RichTextItem::RichTextItem(QGraphicsItem *parent)
     : BaseItem(parent)
@@ -42,8 +40,6 @@ QString RichTextItem::displayedHtml() const
 
 void RichTextItem::applyItemParams(const RichTextItemParams &params)
 {
-    if (g_dataManager)
-        g_dataManager->setItemDatabase(this);
     applyRecordHead(this, params);
     setRichtext(params.richtext);
     m_attributeNames << "itemtype" << "l" << "t" << "w" << "h" << "lock"
@@ -53,13 +49,19 @@ void RichTextItem::applyItemParams(const RichTextItemParams &params)
 void RichTextItem::paintContent(QPainter *painter)
 {
     const QRectF r = itemRect();
-    QTextDocument document;
-    document.setPageSize(r.size());
-    document.setHtml(displayedHtml());
+    // The layout is kept between paints and redone only for a new HTML text
+    // or width: the whole scene is repainted at every mouse move.
+    const QString html = displayedHtml();
+    if (html != m_laidOutHtml) {
+        m_document.setHtml(html);
+        m_laidOutHtml = html;
+    }
+    if (m_document.pageSize() != r.size())
+        m_document.setPageSize(r.size());
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->translate(r.topLeft());
     // No clip: text taller than the element runs on past its lower edge.
-    document.drawContents(painter);
+    m_document.drawContents(painter);
     painter->translate(-r.topLeft());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTextDocument>
 
 #include "document/creationrecords.h"
 #include "items/baseitem.h"
@@ -37,4 +38,7 @@ signals:
 private:
     QString m_richtext;
     QList<const char *> m_attributeNames;
+    // The last laid-out text.
+    QTextDocument m_document;
+    QString m_laidOutHtml;
 };

@@ -4,7 +4,6 @@
 #include "items/constants.h"
 #include "items/elementsupport.h"
 #include "items/unitconversion.h"
-#include "printing/datamanager.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -36,8 +35,7 @@ TextItem::TextItem(QGraphicsItem *parent)
 void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
 {
     m_applyingRecord = true;
-    if (g_dataManager)
-        g_dataManager->setItemDatabase(this);
+    requestDataTable(params.itemtype);
 
     applyRecordHead(this, params);
     setHormirror(params.hormirror);
@@ -76,12 +74,7 @@ QFont TextItem::elementFont(double points) const
     // offered size; the height rule then stores that size.
     if (!(points > 0))
         points = qMax(1, g_minFontSize);
-    QFont font(fontfamily());
-    font.setPointSizeF(UnitConversion::currentZoom() * points);
-    font.setWeight(fontbold() ? QFont::Bold : QFont::Normal);
-    font.setItalic(fontitalic());
-    font.setUnderline(fontunderline());
-    font.setStrikeOut(fontstrikeout());
+    QFont font = styledFont(UnitConversion::currentZoom() * points);
     font.setLetterSpacing(QFont::AbsoluteSpacing, m_fontletterspacing);
     return font;
 }
@@ -93,11 +86,15 @@ QString TextItem::shownLine() const
     return line.isEmpty() ? g_defaultText : line;
 }
 
-QSizeF TextItem::textSize(const QString &text)
+QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 {
-    const QFont font = elementFont(fontsize());
     // The height depends on the size alone, never on the characters.
     return QSizeF(QFontMetricsF(font).horizontalAdvance(text), UnitConversion::ptToPx(font.pointSizeF()));
+}
+
+QSizeF TextItem::textSize(const QString &text)
+{
+    return sizeIn(elementFont(fontsize()), text);
 }
 
 QSizeF TextItem::minimumSize()
@@ -105,8 +102,7 @@ QSizeF TextItem::minimumSize()
     QString line = text().join(QString());
     if (line.isEmpty())
         line = g_defaultText;
-    const QFont font = elementFont(g_minFontSize);
-    return QSizeF(QFontMetricsF(font).horizontalAdvance(line), UnitConversion::ptToPx(font.pointSizeF()));
+    return sizeIn(elementFont(g_minFontSize), line);
 }
 
 bool TextItem::widthFollowsText()
@@ -120,7 +116,7 @@ void TextItem::refreshContent()
         return;
     const QString line = shownLine();
     const QFont font = elementFont(fontsize());
-    const QSizeF size = textSize(line);
+    const QSizeF size = sizeIn(font, line);
     const QRectF viewBox(QPointF(0, 0), size);
 
     QBuffer buffer;

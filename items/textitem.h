@@ -72,6 +72,8 @@ signals:
 private:
     // The element font at the given size in points, times the document's zoom.
     QFont elementFont(double points) const;
+    // The text's advance in the font, and the font's height in scene pixels.
+    static QSizeF sizeIn(const QFont &font, const QString &text);
     QString shownLine() const;
 
     double m_fontletterspacing = 0.0;

@@ -16,19 +16,21 @@ constexpr double kPxPerInch = 102.0;
 constexpr double kMmPerInch = 25.4;
 constexpr double kScreenPxPerInch = 96.0;
 constexpr double kPtPerInch = 72.0;
-
-bool isUsableZoom(double zoom)
-{
-    return std::isfinite(zoom) && zoom > 0.0;
-}
 }
 
 UnitConversion *UnitConversion::instance()
 {
     static QMutex mutex;
+    static UnitConversion *conversion = nullptr;
     QMutexLocker locker(&mutex);
-    static UnitConversion *conversion = new UnitConversion;
+    if (!conversion)
+        conversion = new UnitConversion; // lives until the process ends
     return conversion;
+}
+
+bool UnitConversion::isUsableZoom(double zoom)
+{
+    return std::isfinite(zoom) && zoom > 0.0;
 }
 
 double UnitConversion::usableZoom(const PaperItem *paper)

@@ -29,6 +29,8 @@ public:
     // label-document element, in document order.
     static QStringList readTextList(const QDomNode &node);
 
+    // Whether a zoom may scale and be divided by: a positive finite number.
+    static bool isUsableZoom(double zoom);
     // The zoom a conversion may divide by: the paper's zoomfactor when it is a
     // positive finite number; otherwise (a paper read with zoom 0, no paper,
     // no current document) the zoom that fits the paper into the view, or 1

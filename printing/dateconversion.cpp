@@ -18,14 +18,12 @@ QString patternOf(const QString &format)
 
 DateConversion *DateConversion::instance()
 {
-    static DateConversion *s_instance = nullptr;
-    static QMutex s_mutex;
-    if (s_instance)
-        return s_instance;
-    QMutexLocker locker(&s_mutex);
-    if (!s_instance)
-        s_instance = new DateConversion;
-    return s_instance;
+    static QMutex mutex;
+    static DateConversion *conversion = nullptr;
+    QMutexLocker locker(&mutex);
+    if (!conversion)
+        conversion = new DateConversion; // lives until the process ends
+    return conversion;
 }
 
 DateConversion::DateConversion()

@@ -2,11 +2,10 @@
 
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
+#include "items/unitconversion.h"
 
 #include <QGraphicsView>
 #include <QTransform>
-
-#include <cmath>
 
 namespace {
 // The preview zooms in steps of a quarter and stops beyond these bounds, so
@@ -64,6 +63,6 @@ void PrintScene::viewzoomFit()
     const double fit = byWidth < byHeight ? byWidth : byHeight;
     // A paper of size 0 or a view smaller than the margin has no fit; a
     // scaling by 0, a negative or an infinite factor would break the view.
-    if (std::isfinite(fit) && fit > 0.0)
+    if (UnitConversion::isUsableZoom(fit))
         setZoom(fit);
 }

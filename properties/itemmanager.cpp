@@ -14,14 +14,12 @@ constexpr int kFallbackTimeFormat = 0;
 
 ItemManager *ItemManager::instance()
 {
-    static ItemManager *s_instance = nullptr;
-    static QMutex s_mutex;
-    if (s_instance)
-        return s_instance;
-    QMutexLocker locker(&s_mutex);
-    if (!s_instance)
-        s_instance = new ItemManager;
-    return s_instance;
+    static QMutex mutex;
+    static ItemManager *manager = nullptr;
+    QMutexLocker locker(&mutex);
+    if (!manager)
+        manager = new ItemManager; // lives until the process ends
+    return manager;
 }
 
 ItemManager::ItemManager()

@@ -15,8 +15,6 @@ namespace {
 // Picture numbers of the panel picture table.
 enum EmptyStatePicture { Morning = 27, Afternoon = 28, Night = 29, LateAtNight = 30, Product = 31 };
 
-const QString panelBackground = QStringLiteral("#f7f7f7");
-
 QLabel *centredLabel(QWidget *parent, QBoxLayout *row, const char *name)
 {
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -73,8 +71,7 @@ NullProWidget::NullProWidget(QWidget *parent)
 
     // The first second shows the morning picture whatever the time; the
     // timer then keeps the picture in step with the clock.
-    Helper::instance()->setEmptyStateStyle(this, panelBackground,
-                                           ImageHelper::instance()->propertyIconPath(Morning));
+    showPicture(ImageHelper::instance()->propertyIconPath(Morning));
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &NullProWidget::getCurrentSysTeamTime);
@@ -101,6 +98,15 @@ QString NullProWidget::pictureForTime(const QString &now)
 
 void NullProWidget::getCurrentSysTeamTime()
 {
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
-    Helper::instance()->setEmptyStateStyle(this, panelBackground, pictureForTime(now));
+    showPicture(pictureForTime(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"))));
+}
+
+void NullProWidget::showPicture(const QString &path)
+{
+    // A new style sheet re-polishes the whole panel; the clock ticks every
+    // second, the picture changes a few times a day.
+    if (path == m_picture)
+        return;
+    m_picture = path;
+    Helper::instance()->setEmptyStateStyle(this, StyleColors::emptyPanelBackground, path);
 }

@@ -22,7 +22,10 @@ public slots:
     void getCurrentSysTeamTime();
 
 private:
+    void showPicture(const QString &path);
+
     QLabel *m_blueLabel = nullptr;
     QLabel *m_grayLabel = nullptr;
     QTimer *m_timer = nullptr;
+    QString m_picture;
 };

@@ -3,7 +3,6 @@
 #include "items/constants.h"
 #include "shell/imagehelper.h"
 
-#include <QAtomicPointer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -43,14 +42,12 @@ Helper::Helper(QObject *parent)
 
 Helper *Helper::instance()
 {
-    static QAtomicPointer<Helper> s_instance;
-    static QMutex s_mutex;
-    if (!s_instance.loadAcquire()) {
-        QMutexLocker lock(&s_mutex);
-        if (!s_instance.loadAcquire())
-            s_instance.storeRelease(new Helper);
-    }
-    return s_instance.loadAcquire();
+    static QMutex mutex;
+    static Helper *helper = nullptr;
+    QMutexLocker locker(&mutex);
+    if (!helper)
+        helper = new Helper; // lives until the process ends
+    return helper;
 }
 
 void Helper::setTitleGradientStyle(QWidget *widget, const QString &colour1, const QString &colour2,

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QAtomicPointer>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -12,7 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstddef>
-#include <vector>
+#include <initializer_list>
 
 namespace {
 
@@ -207,63 +206,60 @@ const char kClosePressed[] =
 QStringList titleButtonRules(int kind)
 {
     using R = TitleButtonRule;
-    std::vector<R> rules;
-    switch (kind) {
-    case 0:
-        rules = {{kHelpNormal, R::None},
-                 {"QToolButton:hover{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
-                  "border: 0px solid rgb(54, 128, 233)}",
-                  R::Hover},
-                 {"QToolButton:pressed{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
-                  "border: 0px solid rgb(54, 128, 233)}",
-                  R::Pressed}};
-        break;
-    case 1:
-    case 2:
-        rules = {{kPlainNormal, R::None}, {kPlainHover, R::Hover}, {kPlainPressed, R::Pressed}};
-        break;
-    case 3:
-        rules = {{kHelpNormal, R::None},
-                 {"QToolButton:hover{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
-                  "border: 1px solid rgb(54, 128, 233)}",
-                  R::Hover},
-                 {"QToolButton:pressed{border-style:none;padding:10px;border-radius:%1px;color:\"white\";background:%2;"
-                  "border: 1px solid rgb(54, 128, 233)}",
-                  R::Pressed}};
-        break;
-    case 4:
-        rules = {{kCloseNormal, R::None},
-                 {kCloseHover, R::Hover},
-                 {"QToolButton:!hover{border-style:none;border-top-right-radius:%1px;color:\"white\";background:none;}",
-                  R::None},
-                 {kClosePressed, R::Pressed},
-                 {"QToolButton:!pressed{border-style:none;border-top-right-radius:%1px;color:\"white\";background:none;}",
-                  R::None}};
-        break;
-    case 5:
-        rules = {{kCloseNormal, R::None}, {kCloseHover, R::Hover}, {kClosePressed, R::Pressed}};
-        break;
-    default:
-        return {};
-    }
-
     // The close buttons turn red under the mouse; the others take the title
     // bar's own blues.
     const bool close = kind >= 4;
     const QString hover = close ? QStringLiteral("rgb(213, 14, 0);") : QStringLiteral("#348CE5");
     const QString pressed = close ? QStringLiteral("rgb(213, 14, 0);") : QStringLiteral("rgb(135,206,250)");
     const int radius = 0;
+    const auto sheet = [&](std::initializer_list<R> rules) {
+        QStringList texts;
+        for (const R &r : rules) {
+            QString rule = QString::fromLatin1(r.rule).arg(radius);
+            if (r.colour == R::Hover)
+                rule = rule.arg(hover);
+            else if (r.colour == R::Pressed)
+                rule = rule.arg(pressed);
+            texts << rule;
+        }
+        return texts;
+    };
 
-    QStringList sheet;
-    for (const R &r : rules) {
-        QString rule = QString::fromLatin1(r.rule).arg(radius);
-        if (r.colour == R::Hover)
-            rule = rule.arg(hover);
-        else if (r.colour == R::Pressed)
-            rule = rule.arg(pressed);
-        sheet << rule;
+    switch (kind) {
+    case 0:
+        return sheet({{kHelpNormal, R::None},
+                      {"QToolButton:hover{border-style:none;padding:10px;border-radius:%1px;color:\"white\";"
+                       "background:%2;border: 0px solid rgb(54, 128, 233)}",
+                       R::Hover},
+                      {"QToolButton:pressed{border-style:none;padding:10px;border-radius:%1px;color:\"white\";"
+                       "background:%2;border: 0px solid rgb(54, 128, 233)}",
+                       R::Pressed}});
+    case 1:
+    case 2:
+        return sheet({{kPlainNormal, R::None}, {kPlainHover, R::Hover}, {kPlainPressed, R::Pressed}});
+    case 3:
+        return sheet({{kHelpNormal, R::None},
+                      {"QToolButton:hover{border-style:none;padding:10px;border-radius:%1px;color:\"white\";"
+                       "background:%2;border: 1px solid rgb(54, 128, 233)}",
+                       R::Hover},
+                      {"QToolButton:pressed{border-style:none;padding:10px;border-radius:%1px;color:\"white\";"
+                       "background:%2;border: 1px solid rgb(54, 128, 233)}",
+                       R::Pressed}});
+    case 4:
+        return sheet({{kCloseNormal, R::None},
+                      {kCloseHover, R::Hover},
+                      {"QToolButton:!hover{border-style:none;border-top-right-radius:%1px;color:\"white\";"
+                       "background:none;}",
+                       R::None},
+                      {kClosePressed, R::Pressed},
+                      {"QToolButton:!pressed{border-style:none;border-top-right-radius:%1px;color:\"white\";"
+                       "background:none;}",
+                       R::None}});
+    case 5:
+        return sheet({{kCloseNormal, R::None}, {kCloseHover, R::Hover}, {kClosePressed, R::Pressed}});
+    default:
+        return {};
     }
-    return sheet;
 }
 
 const char *const kTitleButtonIcons[] = {
@@ -280,14 +276,12 @@ ImageHelper::ImageHelper(QObject *parent)
 
 ImageHelper *ImageHelper::instance()
 {
-    static QAtomicPointer<ImageHelper> s_instance;
-    static QMutex s_mutex;
-    if (!s_instance.loadAcquire()) {
-        QMutexLocker lock(&s_mutex);
-        if (!s_instance.loadAcquire())
-            s_instance.storeRelease(new ImageHelper);
-    }
-    return s_instance.loadAcquire();
+    static QMutex mutex;
+    static ImageHelper *helper = nullptr;
+    QMutexLocker locker(&mutex);
+    if (!helper)
+        helper = new ImageHelper; // lives until the process ends
+    return helper;
 }
 
 QString ImageHelper::leftToolIconPath(int index) const

@@ -29,8 +29,6 @@ const QString kMenuPaddingVertical = QStringLiteral("5");
 const QString kMenuPaddingHorizontal = QStringLiteral("20");
 const int kRightIconIndex = 13;
 
-#define TR(text) QT_TRANSLATE_NOOP("ListViewToolButton", text)
-
 // Adds the entries to the group and the menu in order; every entry is also
 // recorded under its object name for the switch tables.
 void addEntries(QMenu *menu, QActionGroup *group, Entries entries, QHash<QString, QAction *> &byName)
@@ -159,25 +157,25 @@ void ListViewToolButton::buildFileMenu()
     QHash<QString, QAction *> byName;
     QActionGroup *fileGroup = new QActionGroup(this);
     addEntries(m_fileMenu, fileGroup,
-               {{TR("New"), "newBuild", 2, "Ctrl+N"},
-                {TR("Open"), "open", 3, "Ctrl+O"},
-                {TR("Save"), "save", 4, "Ctrl+S"}},
+               {{QT_TR_NOOP("New"), "newBuild", 2, "Ctrl+N"},
+                {QT_TR_NOOP("Open"), "open", 3, "Ctrl+O"},
+                {QT_TR_NOOP("Save"), "save", 4, "Ctrl+S"}},
                byName);
 
     CCustomMenu *saveAs = createMenu(tr("Save As"));
     QActionGroup *saveAsGroup = new QActionGroup(this);
     addEntries(saveAs, saveAsGroup,
-               {{TR("Label File(*dll)"), "savelorvex", 5, nullptr},
-                {TR("Save As Image(*jpg)"), "savejpg", 7, nullptr},
-                {TR("Save As Image(*png)"), "savepng", 8, nullptr},
-                {TR("Save As PDF(*pdf)"), "savepdf", 9, nullptr}},
+               {{QT_TR_NOOP("Label File(*dll)"), "savelorvex", 5, nullptr},
+                {QT_TR_NOOP("Save As Image(*jpg)"), "savejpg", 7, nullptr},
+                {QT_TR_NOOP("Save As Image(*png)"), "savepng", 8, nullptr},
+                {QT_TR_NOOP("Save As PDF(*pdf)"), "savepdf", 9, nullptr}},
                byName);
     QAction *saveAsEntry = m_fileMenu->addSubMenu(saveAs);
 
     CCustomMenu *share = createMenu(tr("Share"));
     QActionGroup *shareGroup = new QActionGroup(this);
-    addEntries(share, shareGroup, {{TR("Share"), "qq", 11, nullptr}, {TR("WeChat"), "wechat", 12, nullptr}},
-               byName);
+    addEntries(share, shareGroup,
+               {{QT_TR_NOOP("Share"), "qq", 11, nullptr}, {QT_TR_NOOP("WeChat"), "wechat", 12, nullptr}}, byName);
     QAction *shareEntry = m_fileMenu->addSubMenu(share);
 
     m_recentMenu = createMenu(tr("Recent Open"));
@@ -185,23 +183,25 @@ void ListViewToolButton::buildFileMenu()
     QAction *recentEntry = m_fileMenu->addSubMenu(m_recentMenu);
 
     m_fileMenu->addSeparator();
-    addEntries(m_fileMenu, fileGroup, {{TR("Print"), "print", 14, "Ctrl+P"}}, byName);
+    addEntries(m_fileMenu, fileGroup, {{QT_TR_NOOP("Print"), "print", 14, "Ctrl+P"}}, byName);
     m_fileMenu->addSeparator();
     addEntries(m_fileMenu, fileGroup,
-               {{TR("Label Setup"), "setlabelSize", 15, nullptr}, {TR("Option"), "option", 16, nullptr}}, byName);
+               {{QT_TR_NOOP("Label Setup"), "setlabelSize", 15, nullptr},
+                {QT_TR_NOOP("Option"), "option", 16, nullptr}},
+               byName);
 
     CCustomMenu *help = createMenu(tr("Help"));
     QActionGroup *helpGroup = new QActionGroup(this);
     addEntries(help, helpGroup,
-               {{TR("Help Topics"), "helptopic", 17, nullptr},
-                {TR("Help Feedback"), "feedback", 18, nullptr},
-                {TR("Version Update"), "versionUpdate", 19, nullptr},
-                {TR("About TESSMOR Label"), "aboutLorvex", 20, nullptr}},
+               {{QT_TR_NOOP("Help Topics"), "helptopic", 17, nullptr},
+                {QT_TR_NOOP("Help Feedback"), "feedback", 18, nullptr},
+                {QT_TR_NOOP("Version Update"), "versionUpdate", 19, nullptr},
+                {QT_TR_NOOP("About TESSMOR Label"), "aboutLorvex", 20, nullptr}},
                byName);
     QAction *helpEntry = m_fileMenu->addSubMenu(help);
 
     m_fileMenu->addSeparator();
-    addEntries(m_fileMenu, fileGroup, {{TR("Exit"), "exit", 21, nullptr}}, byName);
+    addEntries(m_fileMenu, fileGroup, {{QT_TR_NOOP("Exit"), "exit", 21, nullptr}}, byName);
 
     for (QActionGroup *group : {fileGroup, saveAsGroup, shareGroup, helpGroup})
         connect(group, &QActionGroup::triggered, this, &ListViewToolButton::fileMenuTriggered);
@@ -237,30 +237,30 @@ void ListViewToolButton::buildExtensionMenu()
     };
 
     subMenu(m_extensionMenu, tr("Edit"),
-            {{TR("Undo"), "unDo", 0x1002, nullptr},
-             {TR("Redo"), "reDo", 0x1003, nullptr},
-             {TR("Cut"), "cut", 0x1004, nullptr},
-             {TR("Copy"), "copy", 0x1006, nullptr},
-             {TR("Paste"), "paste", 0x1007, nullptr},
-             {TR("Delete"), "del", 0x1005, nullptr}});
+            {{QT_TR_NOOP("Undo"), "unDo", 0x1002, nullptr},
+             {QT_TR_NOOP("Redo"), "reDo", 0x1003, nullptr},
+             {QT_TR_NOOP("Cut"), "cut", 0x1004, nullptr},
+             {QT_TR_NOOP("Copy"), "copy", 0x1006, nullptr},
+             {QT_TR_NOOP("Paste"), "paste", 0x1007, nullptr},
+             {QT_TR_NOOP("Delete"), "del", 0x1005, nullptr}});
 
     CCustomMenu *tool = subMenu(m_extensionMenu, tr("Tool"),
-                                {{TR("Text"), "mtext", 0x2003, nullptr},
-                                 {TR("BarCode"), "barCode", 0x2004, nullptr},
-                                 {TR("QRCode"), "qrcode", 0x2005, nullptr},
-                                 {TR("Image"), "picture", 0x2006, nullptr},
-                                 {TR("Line"), "line", 0x2007, nullptr},
-                                 {TR("Graph"), "rect", 0x2008, nullptr},
-                                 {TR("Reverse"), "blackWhite", 0x200a, nullptr}});
+                                {{QT_TR_NOOP("Text"), "mtext", 0x2003, nullptr},
+                                 {QT_TR_NOOP("BarCode"), "barCode", 0x2004, nullptr},
+                                 {QT_TR_NOOP("QRCode"), "qrcode", 0x2005, nullptr},
+                                 {QT_TR_NOOP("Image"), "picture", 0x2006, nullptr},
+                                 {QT_TR_NOOP("Line"), "line", 0x2007, nullptr},
+                                 {QT_TR_NOOP("Graph"), "rect", 0x2008, nullptr},
+                                 {QT_TR_NOOP("Reverse"), "blackWhite", 0x200a, nullptr}});
     subMenu(tool, tr("Font Style"),
-            {{TR("Bold"), "blod", 22, nullptr},
-             {TR("Italic"), "italics", 23, nullptr},
-             {TR("Underline"), "underline", 24, nullptr},
-             {TR("Strikeout"), "delline", 25, nullptr}});
+            {{QT_TR_NOOP("Bold"), "blod", 22, nullptr},
+             {QT_TR_NOOP("Italic"), "italics", 23, nullptr},
+             {QT_TR_NOOP("Underline"), "underline", 24, nullptr},
+             {QT_TR_NOOP("Strikeout"), "delline", 25, nullptr}});
 
     CCustomMenu *arrange = subMenu(m_extensionMenu, tr("Arrange"),
-                                   {{TR("Group/Ungroup"), "group", 0x3002, nullptr},
-                                    {TR("Lock/Unlock"), "lock", 0x3003, nullptr}});
+                                   {{QT_TR_NOOP("Group/Ungroup"), "group", 0x3002, nullptr},
+                                    {QT_TR_NOOP("Lock/Unlock"), "lock", 0x3003, nullptr}});
     // The three arrange sub-menus carry a name and a code only for switching;
     // they are not entries of the Arrange group.
     auto arrangeSubMenu = [&](const QString &title, const char *name, int code, Entries entries) {
@@ -270,41 +270,41 @@ void ListViewToolButton::buildExtensionMenu()
         return menu->menuAction();
     };
     QAction *align = arrangeSubMenu(tr("Align"), "aligment", 0x3004,
-                                    {{TR("Left Align"), "leftAligment", 26, nullptr},
-                                     {TR("Right Align"), "rightAligment", 27, nullptr},
-                                     {TR("Top Align"), "upAligment", 28, nullptr},
-                                     {TR("Bottom Align"), "downAligment", 29, nullptr},
-                                     {TR("Horizontal Align"), "hAligment", 31, nullptr},
-                                     {TR("Vertical Align"), "vAligment", 30, nullptr},
-                                     {TR("Horizontal Equal"), "hSpace", 33, nullptr},
-                                     {TR("Vertical Equal"), "vSpace", 32, nullptr}});
+                                    {{QT_TR_NOOP("Left Align"), "leftAligment", 26, nullptr},
+                                     {QT_TR_NOOP("Right Align"), "rightAligment", 27, nullptr},
+                                     {QT_TR_NOOP("Top Align"), "upAligment", 28, nullptr},
+                                     {QT_TR_NOOP("Bottom Align"), "downAligment", 29, nullptr},
+                                     {QT_TR_NOOP("Horizontal Align"), "hAligment", 31, nullptr},
+                                     {QT_TR_NOOP("Vertical Align"), "vAligment", 30, nullptr},
+                                     {QT_TR_NOOP("Horizontal Equal"), "hSpace", 33, nullptr},
+                                     {QT_TR_NOOP("Vertical Equal"), "vSpace", 32, nullptr}});
     QAction *rotate = arrangeSubMenu(tr("Rotate"), "rotation", 0x3005,
-                                     {{TR("Rotate Left"), "left90", 36, nullptr},
-                                      {TR("Rotate 180"), "right180", 35, nullptr},
-                                      {TR("Rotate Right"), "right90", 34, nullptr}});
+                                     {{QT_TR_NOOP("Rotate Left"), "left90", 36, nullptr},
+                                      {QT_TR_NOOP("Rotate 180"), "right180", 35, nullptr},
+                                      {QT_TR_NOOP("Rotate Right"), "right90", 34, nullptr}});
     QAction *layer = arrangeSubMenu(tr("Layer"), "layer", 0x3006,
-                                    {{TR("Move To Front"), "moveUp", 37, nullptr},
-                                     {TR("Move To Next"), "moveDown", 38, nullptr},
-                                     {TR("Move To Top"), "moveTop", 39, nullptr},
-                                     {TR("Move To Bottom"), "moveBottom", 40, nullptr}});
+                                    {{QT_TR_NOOP("Move To Front"), "moveUp", 37, nullptr},
+                                     {QT_TR_NOOP("Move To Next"), "moveDown", 38, nullptr},
+                                     {QT_TR_NOOP("Move To Top"), "moveTop", 39, nullptr},
+                                     {QT_TR_NOOP("Move To Bottom"), "moveBottom", 40, nullptr}});
 
     subMenu(m_extensionMenu, tr("Database"),
-            {{TR("Setting Database"), "setDataBase", 0x4002, nullptr},
-             {TR("Refresh"), "updateRecord", 0x4004, nullptr},
-             {TR("Previous"), "frontRecord", 0x4005, nullptr},
-             {TR("Next"), "nextRecord", 0x4006, nullptr},
-             {TR("First"), "firstRecord", 0x4007, nullptr},
-             {TR("Last"), "lastRecord", 0x4008, nullptr}});
+            {{QT_TR_NOOP("Setting Database"), "setDataBase", 0x4002, nullptr},
+             {QT_TR_NOOP("Refresh"), "updateRecord", 0x4004, nullptr},
+             {QT_TR_NOOP("Previous"), "frontRecord", 0x4005, nullptr},
+             {QT_TR_NOOP("Next"), "nextRecord", 0x4006, nullptr},
+             {QT_TR_NOOP("First"), "firstRecord", 0x4007, nullptr},
+             {QT_TR_NOOP("Last"), "lastRecord", 0x4008, nullptr}});
     subMenu(m_extensionMenu, tr("View"),
-            {{TR("Zoom In"), "zoomIn", 1, nullptr},
-             {TR("Zoom Out"), "zoomOut", 2, nullptr},
-             {TR("Fit"), "fitwindow", 3, nullptr},
-             {TR("Label Rotate"), "rotationLabelSize", 4, nullptr}});
+            {{QT_TR_NOOP("Zoom In"), "zoomIn", 1, nullptr},
+             {QT_TR_NOOP("Zoom Out"), "zoomOut", 2, nullptr},
+             {QT_TR_NOOP("Fit"), "fitwindow", 3, nullptr},
+             {QT_TR_NOOP("Label Rotate"), "rotationLabelSize", 4, nullptr}});
     CCustomMenu *help = subMenu(m_extensionMenu, tr("Help"),
-                                {{TR("Help Topics"), "hlepTheme", 17, nullptr},
-                                 {TR("Use Feedback"), "feedBack", 18, nullptr},
-                                 {TR("Version Update"), "updateVersion", 19, nullptr},
-                                 {TR("About TESSMOR Label"), "aboutLorvex", 20, nullptr}});
+                                {{QT_TR_NOOP("Help Topics"), "hlepTheme", 17, nullptr},
+                                 {QT_TR_NOOP("Use Feedback"), "feedBack", 18, nullptr},
+                                 {QT_TR_NOOP("Version Update"), "updateVersion", 19, nullptr},
+                                 {QT_TR_NOOP("About TESSMOR Label"), "aboutLorvex", 20, nullptr}});
 
     for (QActionGroup *group : qAsConst(groups))
         connect(group, &QActionGroup::triggered, this, &ListViewToolButton::fileExtensionMenuTriggered);

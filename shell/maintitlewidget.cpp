@@ -217,8 +217,7 @@ void MainTitleWidget::mousePressEvent(QMouseEvent *event)
             m_windowX = m_mainWindow->pos().x();
             m_windowY = m_mainWindow->pos().y();
         }
-        m_pressRatio = m_pressX / double(m_mainWindow->width());
-        m_pressOffset = int(m_pressRatio * kRestoredDragWidth);
+        m_pressOffset = int(m_pressX / double(m_mainWindow->width()) * kRestoredDragWidth);
     }
     QWidget::mousePressEvent(event);
 }

@@ -86,6 +86,5 @@ private:
     int m_pressY = 0;
     int m_windowX = 0;
     int m_windowY = 0;
-    double m_pressRatio = 0.0;
     int m_pressOffset = 0;
 };

@@ -39,14 +39,8 @@
 #include <QWebView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-// Element types as the scene's factory map knows them.
-enum ItemType { LineType = 1, RectType, EllipseType, TriangleType, TextType, ImageType,
-                BarcodeType, QRCodeType, RichTextType, FontIconType };
-
-const int maxRecentFiles = 10;
 // The fit zoom leaves this much room round the label, and keeps room for the
 // property area when it is about to be shown but not laid out yet.
 const int fitMargin = 100;
@@ -71,8 +65,6 @@ MainWidget::MainWidget(QWidget *parent)
     setupUi();
     g_defaultText = tr("Please Input Content");
 
-    windowMaximized = true;
-    centering = false;
     showMaximized();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
@@ -85,16 +77,13 @@ MainWidget::MainWidget(QWidget *parent)
 
     IOManager::instance()->readConfig();
 
-    if (g_recentFiles.size() > maxRecentFiles)
-        g_recentFiles.erase(g_recentFiles.begin() + maxRecentFiles, g_recentFiles.end());
+    if (g_recentFiles.size() > kRecentFilesLimit)
+        g_recentFiles.erase(g_recentFiles.begin() + kRecentFilesLimit, g_recentFiles.end());
     rebuildRecentFileActions();
 
     form->mainTitleWidget->setTitleVersion(g_version);
 
-    currentDocumentName.clear();
     tabNames = QStringList{tr("Startup Page")};
-    newLabelDialog = nullptr;
-    labelSetupDialog = nullptr;
 
     g_dataManager = new DataManager();
 
@@ -265,9 +254,7 @@ double MainWidget::calcFitZoom(double w, double h, int rotate)
     const double zoom = std::min((areaWidth - fitMargin - reserve) / wPx, (areaHeight - fitMargin) / hPx);
     // A paper of size 0 or a tab area smaller than the margins has no fit;
     // every caller divides by the zoom, so it falls back to 100 %.
-    if (!std::isfinite(zoom) || zoom <= 0.0)
-        return 1.0;
-    return zoom;
+    return UnitConversion::isUsableZoom(zoom) ? zoom : 1.0;
 }
 
 void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const QString &name)
@@ -289,8 +276,7 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     scene->setBackgroundBrush(QColor(QStringLiteral("#d8d8d8")));
     view->setScene(scene);
 
-    const QRectF rect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
-                      20 * UnitConversion::mmToPxUnzoomed(params.h));
+    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
     scene->setSceneRect(rect);
     view->centerOn(rect.center());
     Helper::instance()->setScrollBarStyle(view);
@@ -548,14 +534,14 @@ void MainWidget::startInsertMode(int itemType, int cursorIndex)
 void MainWidget::textAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(TextType, 0);
+        startInsertMode(BaseItem::Text, 0);
 }
 
 void MainWidget::barCodeAction_triggered(int symbology)
 {
     if (!g_currentScene)
         return;
-    startInsertMode(BarcodeType, 1);
+    startInsertMode(BaseItem::Barcode, 1);
     g_barcodeType = symbology;
 }
 
@@ -563,50 +549,50 @@ void MainWidget::QRCodeAction_triggered(int symbology)
 {
     if (!g_currentScene)
         return;
-    startInsertMode(QRCodeType, 2);
+    startInsertMode(BaseItem::QRCode, 2);
     g_qrcodeType = symbology;
 }
 
 void MainWidget::imageAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(ImageType, 3);
+        startInsertMode(BaseItem::Image, 3);
 }
 
 void MainWidget::lineAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(LineType, 4);
+        startInsertMode(BaseItem::Line, 4);
 }
 
 void MainWidget::rectAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(RectType, 5);
+        startInsertMode(BaseItem::Rectangle, 5);
 }
 
 void MainWidget::ellipseAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(EllipseType, 6);
+        startInsertMode(BaseItem::Ellipse, 6);
 }
 
 void MainWidget::triangleAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(TriangleType, 7);
+        startInsertMode(BaseItem::Triangle, 7);
 }
 
 void MainWidget::richTextAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(RichTextType, 8);
+        startInsertMode(BaseItem::RichText, 8);
 }
 
 void MainWidget::fontIconAction_triggered()
 {
     if (g_currentScene)
-        startInsertMode(FontIconType, 9);
+        startInsertMode(BaseItem::FontIcon, 9);
 }
 
 // ---- editing commands ------------------------------------------------------
@@ -686,8 +672,7 @@ void MainWidget::applyPaperProperties(const PaperParams &params)
     paper->setShapeindex(params.shapeindex);
     paper->setZoomfactor(newZoom);
 
-    const QRectF rect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
-                      20 * UnitConversion::mmToPxUnzoomed(params.h));
+    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
     g_currentScene->setSceneRect(rect);
     if (QGraphicsView *view = currentView())
         view->centerOn(rect.center());

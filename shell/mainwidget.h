@@ -210,5 +210,7 @@ private:
     // Rebuilds the Recent Open entries from g_recentFiles.
     void rebuildRecentFileActions();
 
+    // The Recent Open menu lists this many files at the most.
+    static constexpr int kRecentFilesLimit = 10;
     QList<QAction *> m_recentFileActions;
 };

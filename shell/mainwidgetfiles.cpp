@@ -32,7 +32,6 @@
 #include <QUrl>
 
 namespace {
-const int recentFilesLimit = 10;
 const QString labelSuffix = QStringLiteral("lvz");
 const QString labelFilter = QStringLiteral("lvzfile(*.lvz)");
 
@@ -124,8 +123,7 @@ void MainWidget::createPrintScene(const PaperParams &params)
     });
     g_printScene = scene;
 
-    const QRectF rect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
-                      20 * UnitConversion::mmToPxUnzoomed(params.h));
+    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
     scene->setSceneRect(rect);
     view->centerOn(rect.center());
     scene->createPaper(params);
@@ -204,7 +202,7 @@ void MainWidget::updateRecentFiles(const QString &path, bool remove)
     g_recentFiles.removeAll(path);
     if (!remove)
         g_recentFiles.prepend(path);
-    while (g_recentFiles.size() > recentFilesLimit)
+    while (g_recentFiles.size() > kRecentFilesLimit)
         g_recentFiles.removeLast();
     rebuildRecentFileActions();
     IOManager::instance()->writeConfig();

@@ -35,8 +35,7 @@ public:
         g_currentScene = &m_scene;
         PaperParams params;
         params.zoomfactor = zoom;
-        m_scene.setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
-                             20 * UnitConversion::mmToPxUnzoomed(params.h));
+        m_scene.setSceneRect(PaperItem::sceneRectFor(params.w, params.h));
         m_scene.createPaper(params);
     }
     ~Document() { g_currentScene = nullptr; }

@@ -268,6 +268,9 @@ void TestSettingsFiles::writeKeepsForeignKeysAndShrinksRecentList()
     g_recentFiles.clear();
     IOManager::instance()->readConfig();
     QCOMPARE(g_recentFiles, (QStringList{"/5.lvz", "/4.lvz"}));
+    // Reading again (a second main window) replaces the list, never adds to it.
+    IOManager::instance()->readConfig();
+    QCOMPARE(g_recentFiles, (QStringList{"/5.lvz", "/4.lvz"}));
     QSettings settings(m_dir->filePath("config.ini"), QSettings::IniFormat);
     QCOMPARE(settings.value("EXTRA/note").toString(), QStringLiteral("kept"));
     QVERIFY(!settings.contains("RECENTOPENFILES/5/filename"));

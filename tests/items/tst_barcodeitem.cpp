@@ -113,6 +113,8 @@ private slots:
     void recordWithDateSource();
     void pagePictureKeptWithoutAnswer();
     void paintDoesNotRepaintForever();
+    void paintKeepsPagePicture();
+    void pageTypeAgainAfterZintType();
 };
 
 void TestBarcodeItem::initTestCase()
@@ -652,7 +654,7 @@ void TestBarcodeItem::pagePictureKeptWithoutAnswer()
 
 void TestBarcodeItem::paintDoesNotRepaintForever()
 {
-    // Every paint of a page-drawn code asks the page again. The same answer
+    // A paint of a page-drawn code may ask the page again. The same answer
     // must not schedule another paint, or the canvas would repaint forever.
     PaperFixture fixture;
     BarcodeItem *element = makeBarcode(fixture, 13, "123456789012", 20, 0, 100);
@@ -670,6 +672,40 @@ void TestBarcodeItem::paintDoesNotRepaintForever()
     QCoreApplication::processEvents();
     QVERIFY(!changed.isEmpty());
     QVERIFY(element->picture() != before);
+}
+
+void TestBarcodeItem::paintKeepsPagePicture()
+{
+    // The page draws the same picture for the same options and text: once it
+    // has, painting the element does not ask it again.
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, 13, "123456789012", 20, 0, 100);
+    const QImage before = element->picture();
+    QVERIFY(!before.isNull());
+    LoadBarcodeJS *bridge = LoadBarcodeJS::instance();
+    QVERIFY(bridge->renderBarcode("0000000").isValid());
+    fixture.render();
+    QCOMPARE(bridge->lastText(), QStringLiteral("0000000"));
+    QCOMPARE(element->picture(), before);
+
+    // A new height changes what the page is asked for.
+    element->setH(80);
+    QCOMPARE(bridge->lastText(), QStringLiteral("123456789012"));
+    QVERIFY(element->picture() != before);
+}
+
+void TestBarcodeItem::pageTypeAgainAfterZintType()
+{
+    // Back on a page-drawn symbology with the options and text it had before,
+    // the element shows the page's picture again, not zint's of the type between.
+    PaperFixture fixture;
+    BarcodeItem *element = makeBarcode(fixture, 13, "123456789012", 20, 0, 100);
+    const QImage page = element->picture();
+    element->setBarcodetype(20);
+    const QImage zint = element->picture();
+    QVERIFY(zint != page);
+    element->setBarcodetype(13);
+    QCOMPARE(element->picture(), page);
 }
 
 QTEST_MAIN(TestBarcodeItem)

@@ -7,13 +7,16 @@
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
+#include "items/barcodeitem.h"
 #include "items/constants.h"
 #include "items/ellipseitem.h"
 #include "items/fonticonitem.h"
 #include "items/imageitem.h"
 #include "items/lineitem.h"
+#include "items/qrcodeitem.h"
 #include "items/rectitem.h"
 #include "items/richtextitem.h"
+#include "items/textitem.h"
 #include "items/triangleitem.h"
 #include "printing/datamanager.h"
 
@@ -128,6 +131,8 @@ private slots:
     void onlyDataElementsTakeTheTable_data();
     void onlyDataElementsTakeTheTable();
     void boundElementFollowsTable();
+    void newElementsAskForTheTable_data();
+    void newElementsAskForTheTable();
     void currentText_data();
     void currentText();
     void refreshNeedsDataFile();
@@ -215,6 +220,54 @@ void TestDataManager::boundElementFollowsTable()
     // A fixed text keeps its text but knows the columns.
     QCOMPARE(fixed->text(), QStringList{QStringLiteral("unchanged")});
     QCOMPARE(fixed->databaseColumns(), stock.keys());
+}
+
+void TestDataManager::newElementsAskForTheTable_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::newRow("text") << int(BaseItem::Text);
+    QTest::newRow("picture") << int(BaseItem::Image);
+    QTest::newRow("barcode") << int(BaseItem::Barcode);
+    QTest::newRow("2-D code") << int(BaseItem::QRCode);
+}
+
+void TestDataManager::newElementsAskForTheTable()
+{
+    // An element made or read while a table is loaded gets it from its own
+    // set-up, before anything refreshes the label.
+    QFETCH(int, itemType);
+    m_manager->load(stock);
+    PaperItem *paper = m_scene->paperItem();
+    BaseItem *element = nullptr;
+    switch (itemType) {
+    case BaseItem::Text: {
+        auto *text = new TextItem(paper);
+        text->applyItemParams(TextItemParams(), false);
+        element = text;
+        break;
+    }
+    case BaseItem::Image: {
+        auto *image = new ImageItem(paper);
+        image->applyItemParams(ImageItemParams());
+        element = image;
+        break;
+    }
+    case BaseItem::Barcode: {
+        auto *barcode = new BarcodeItem(paper);
+        barcode->applyItemParams(BarcodeItemParams());
+        element = barcode;
+        break;
+    }
+    default: {
+        auto *code = new QRCodeItem(paper);
+        code->applyItemParams(QRCodeItemParams());
+        element = code;
+        break;
+    }
+    }
+    QCOMPARE(element->itemtype(), itemType);
+    QCOMPARE(element->databaseValues(), stock);
+    QCOMPARE(element->databaseColumns(), stock.keys());
 }
 
 void TestDataManager::currentText_data()

@@ -36,7 +36,7 @@ private:
         Preview(double w, double h, QSize size)
         {
             scene.createPaper(paper(w, h));
-            scene.setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(w), 20 * UnitConversion::mmToPxUnzoomed(h));
+            scene.setSceneRect(PaperItem::sceneRectFor(w, h));
             view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view.setScene(&scene);

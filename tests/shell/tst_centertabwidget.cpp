@@ -209,7 +209,7 @@ void TestCenterTabWidget::tabStatePictures()
 {
     TabButtonWidget header;
     auto *icon = header.findChild<QLabel *>(QStringLiteral("iconLabel"));
-    auto pictureOf = [icon] { return icon->pixmap() ? icon->pixmap()->toImage() : QImage(); };
+    auto pictureOf = [icon] { return icon->pixmap(Qt::ReturnByValue).toImage(); };
     QVERIFY(pictureOf().isNull());
 
     header.setTabState(0);

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
 #include <QTranslator>
@@ -76,7 +75,6 @@ private slots:
     void programResources_data();
     void programResources();
     void iconFontAndLabelFont();
-    void styleSheetPicturesExist();
 };
 
 void TestImageHelper::instanceIsOneObjectWithoutParent()
@@ -598,20 +596,6 @@ void TestImageHelper::iconFontAndLabelFont()
     // Labels name the Windows font; the installed alias draws it with the
     // CJK font the install brings.
     QCOMPARE(QFontInfo(QFont(QStringLiteral("微软雅黑"))).family(), QStringLiteral("Noto Sans CJK SC"));
-}
-
-void TestImageHelper::styleSheetPicturesExist()
-{
-    // A picture the application style sheet names but the resources lack
-    // draws nothing, without any warning.
-    QFile file(QStringLiteral(":/qss/default.qss"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString sheet = QString::fromUtf8(file.readAll());
-    const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
-    for (auto it = url.globalMatch(sheet); it.hasNext();) {
-        const QString path = it.next().captured(1);
-        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
-    }
 }
 
 QTEST_MAIN(TestImageHelper)

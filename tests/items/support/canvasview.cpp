@@ -13,14 +13,12 @@
 #include "document/creationrecords.h"
 #include "items/baseitem.h"
 #include "items/constants.h"
-#include "items/unitconversion.h"
 
 CanvasView::CanvasView(double wMm, double hMm, int rotate)
     : m_scene(new GraphicsScene), m_previousScene(g_currentScene)
 {
     g_currentScene = m_scene;
-    m_scene->setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(wMm),
-                          20 * UnitConversion::mmToPxUnzoomed(hMm));
+    m_scene->setSceneRect(PaperItem::sceneRectFor(wMm, hMm));
     PaperParams params;
     params.w = wMm;
     params.h = hMm;

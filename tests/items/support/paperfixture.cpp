@@ -6,7 +6,6 @@
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "items/constants.h"
-#include "items/unitconversion.h"
 
 PaperFixture::PaperFixture(double zoom)
     : m_previousScene(g_currentScene)
@@ -15,8 +14,7 @@ PaperFixture::PaperFixture(double zoom)
     PaperParams params;
     params.shapeindex = PaperItem::Rectangle;
     params.zoomfactor = zoom;
-    m_scene.setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(params.w),
-                         20 * UnitConversion::mmToPxUnzoomed(params.h));
+    m_scene.setSceneRect(PaperItem::sceneRectFor(params.w, params.h));
     m_scene.createPaper(params);
 }
 

@@ -46,8 +46,7 @@ inline GraphicsScene *makeDocumentScene(double wMm = 25.4, double hMm = 25.4, do
     auto *scene = new GraphicsScene;
     g_currentScene = scene;
     scene->setBackgroundBrush(QBrush(QColor(QStringLiteral("#d8d8d8"))));
-    scene->setSceneRect(0, 0, 20 * UnitConversion::mmToPxUnzoomed(wMm),
-                        20 * UnitConversion::mmToPxUnzoomed(hMm));
+    scene->setSceneRect(PaperItem::sceneRectFor(wMm, hMm));
     PaperParams params;
     params.w = wMm;
     params.h = hMm;
