@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QtMath>
 #include <cmath>
 
 #include "canvas/graphicsscene.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr double kFrameMargin = 5.0;
-constexpr double kPi = 3.141592653589793;
 
 bool keyIs(const char *key, const char *name)
 {
@@ -104,7 +104,7 @@ void BaseItem::rotatepositionChangedSlot(int)
 
 QPointF BaseItem::rotateVector(double dx, double dy) const
 {
-    const double a = rotation() * kPi / 180.0;
+    const double a = rotation() * M_PI / 180.0;
     return QPointF(std::sin(a) * dy + std::cos(a) * dx, std::cos(a) * dy - std::sin(a) * dx);
 }
 

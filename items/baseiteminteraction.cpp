@@ -9,9 +9,12 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QCache>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTransform>
 #include <QUndoStack>
+#include <QtMath>
 #include <cmath>
 
 #include "canvas/graphicsscene.h"
@@ -23,7 +26,6 @@
 #include "web/richtextdialog.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 // How far from a handle the mouse may be and still grab it, in item pixels.
 constexpr double kHandleReach = 5.0;
 // A line dragged to within 5 degrees of an axis snaps onto it.
@@ -101,6 +103,49 @@ QCursor handleCursor(int entry, double degrees, bool mirrored)
         image = image.mirrored(true, false);
     const QPixmap turned = QPixmap::fromImage(image);
     return QCursor(turned, turned.width() / 2, turned.height() / 2);
+}
+
+struct CursorKey
+{
+    int entry;
+    double degrees;
+    bool mirrored;
+};
+
+bool operator==(const CursorKey &a, const CursorKey &b)
+{
+    return a.entry == b.entry && a.degrees == b.degrees && a.mirrored == b.mirrored;
+}
+
+uint qHash(const CursorKey &key, uint seed = 0)
+{
+    seed = ::qHash(key.entry, seed);
+    seed = ::qHash(key.degrees, seed);
+    return ::qHash(key.mirrored, seed);
+}
+
+// The hover handler asks for a cursor on every mouse move; loading and
+// turning its picture each time would be wasted work, and a new picture per
+// move would also make the windowing system build a new cursor each time.
+// Bounded, since every distinct angle of an element adds an entry.
+QCursor cachedCursor(int entry, double degrees = 0, bool mirrored = false)
+{
+    // The cursors hold pixmaps, which must be released while the application
+    // still exists rather than by static destruction at process exit.
+    static QCache<CursorKey, QCursor> *cache = nullptr;
+    if (!cache) {
+        cache = new QCache<CursorKey, QCursor>(64);
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    const CursorKey key{entry, degrees, mirrored};
+    if (const QCursor *known = cache->object(key))
+        return *known;
+    const QCursor built = handleCursor(entry, degrees, mirrored);
+    cache->insert(key, new QCursor(built));
+    return built;
 }
 
 // A resize result in the element's unrotated axes: the shift of its position
@@ -245,7 +290,7 @@ QList<QRectF> geometriesOf(const QList<BaseItem *> &items)
 
 void BaseItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(ImageHelper::instance()->cursor(m_lock ? LockCursor : MoveCursor));
+    setCursor(cachedCursor(m_lock ? LockCursor : MoveCursor));
     QGraphicsObject::hoverEnterEvent(event);
 }
 
@@ -253,7 +298,7 @@ void BaseItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
     if (m_lock) {
         // A locked element keeps the drag state it had; its drags do nothing.
-        setCursor(ImageHelper::instance()->cursor(LockCursor));
+        setCursor(cachedCursor(LockCursor));
         return;
     }
     const QPointF m = event->pos();
@@ -263,13 +308,13 @@ void BaseItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
         const QPointF p = handlePosition(entry.handle, r);
         const bool near = std::fabs(p.x() - m.x()) <= kHandleReach && std::fabs(p.y() - m.y()) <= kHandleReach;
         if (near && handles.contains(p)) {
-            setCursor(handleCursor(entry.cursor, rotation(), property("hormirror").toBool()));
+            setCursor(cachedCursor(entry.cursor, rotation(), property("hormirror").toBool()));
             m_dragMode = entry.dragMode;
             m_handleSide = entry.side;
             return;
         }
     }
-    setCursor(ImageHelper::instance()->cursor(MoveCursor));
+    setCursor(cachedCursor(MoveCursor));
     m_dragMode = Move;
     m_handleSide = 0;
 }
@@ -306,9 +351,9 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     const QPointF delta = event->scenePos() - m_lastScenePos;
     const double dx = delta.x();
     const double dy = delta.y();
-    const double a = rotation() * kPi / 180.0;
-    const double l = std::cos(a) * dx + std::sin(a) * dy;
-    const double y = std::cos(a) * dy - std::sin(a) * dx;
+    const QPointF along = rotateVector(dx, dy);
+    const double l = along.x();
+    const double y = along.y();
 
     if (m_dragMode == Move) {
         // The paper is never transformed, so scene and paper displacements agree.
@@ -319,6 +364,7 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         const Handle handle = handleOf(m_dragMode, m_handleSide);
         const bool shift = event->modifiers() == Qt::ShiftModifier;
         const Resize r = resizeRule(this, handle, m_w, m_h, l, y, shift);
+        const double a = rotation() * M_PI / 180.0;
         const QPointF shiftInParent = PositionConversion::instance()->rotatePoint(r.px, r.py, a, 0, 0);
         moveAndResize(shiftInParent.x(), shiftInParent.y(), r.w, r.h);
     }
