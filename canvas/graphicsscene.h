@@ -15,6 +15,7 @@
 class BaseItem;
 class ItemFactory;
 class PaperItem;
+class QDomElement;
 class QMenu;
 class QUndoStack;
 struct PaperParams;
@@ -67,6 +68,43 @@ public:
     QList<QRectF> selectedItemGeometries() const;
     QRectF selectionBoundingRect() const;
 
+    // Clipboard and deletion of the selected elements (canvas/sceneclipboard.cpp).
+    // The clipboard carries the label document of the elements as
+    // "application/itemData"; cut, delete and paste are undoable.
+    void copySelectedItems();
+    void cutSelectedItems();
+    void deleteSelectedItems();
+    void pasteItems();
+
+    // Arrangement of the selection in scene axes (canvas/scenearrange.cpp),
+    // each pushing one undo command after its edit.
+    void alignLeft();
+    void alignRight();
+    void alignTop();
+    void alignBottom();
+    void alignHorizontalCenter();
+    void alignVerticalCenter();
+    void distributeHorizontally();
+    void distributeVertically();
+    // Restack the one selected element; refused at the top or bottom with a message.
+    void moveItemToTop();
+    void moveItemUp();
+    void moveItemDown();
+    void moveItemToBottom();
+    void toggleLock();
+    // Adds the degrees to every selected element's rotation, wrapping at 360.
+    void rotateSelectedItems(int degrees);
+    // The style toggles of the selected text elements.
+    void toggleInverse();
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void toggleStrikeout();
+
+    // Selects the element above the selection in the stacking order, wrapping
+    // from the top to the bottom one (canvas/scenekeys.cpp).
+    void selectNextItem();
+
     // Builds the canvas context menu afresh for the current selection and
     // returns it; the scene owns it until the next build.
     QMenu *buildContextMenu();
@@ -109,7 +147,12 @@ public slots:
     void moveBottomActionSlot(bool checked);
 
 protected:
+    // Tab steps the selection instead of moving the keyboard focus.
+    bool event(QEvent *event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    // Arrow keys move the unlocked selection, Shift with an arrow resizes it.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -117,6 +160,23 @@ protected:
 
 private:
     void setFirstViewDragMode(int mode);
+    // The selected items sorted by ascending stacking value.
+    QList<QGraphicsItem *> selectedItemsByStacking() const;
+    // Puts the document of the elements on the clipboard as "application/itemData".
+    void putOnClipboard(const QList<QGraphicsItem *> &items);
+    // Takes the elements off the paper, renumbers the rest and records the cut or deletion.
+    void takeOutItems(const QList<QGraphicsItem *> &items);
+    // The element of one "drawobj" built on the paper at the paste offset; null for other types.
+    BaseItem *pasteElement(const QDomElement &node);
+    // Aligns the unlocked selection on the reference coordinate of the edge.
+    void alignSelection(int edge);
+    void distributeSelection(Qt::Orientation orientation);
+    // Restacks the one selected element to the index that `target` gives for
+    // (index, count); refused, with the message, when `refused` holds.
+    void restackSelection(int (*target)(int index, int count), bool (*refused)(int index, int count),
+                          const QString &message);
+    // Flips or sets a bool property of the selected text elements and records it.
+    void toggleTextProperty(const char *name, bool allTheSame, const QString &panelRow);
 
     PaperItem *m_paperItem = nullptr;
     QMap<int, ItemFactory *> m_itemFactories;

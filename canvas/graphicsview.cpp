@@ -2,12 +2,17 @@
 
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
+#include "canvas/rulerwidget.h"
 #include "shell/mainwidget.h"
 
 #include <QTimer>
 
 GraphicsView::GraphicsView(QWidget *parent)
     : QGraphicsView(parent)
+    // The vertical ruler comes second so that it lies above the horizontal
+    // one in the corner where they overlap.
+    , m_horRuler(new HorRulerWidget(this))
+    , m_verRuler(new VerRulerWidget(this))
 {
 }
 
@@ -46,5 +51,9 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
         m_fitPending = true;
     else
         refit();
+    // The rulers are the view's children, so they lie along its own edges
+    // wherever the view sits in its parent.
+    m_horRuler->setGeometry(0, 0, width(), kRulerThickness);
+    m_verRuler->setGeometry(0, 0, kRulerThickness, height());
     QGraphicsView::resizeEvent(event);
 }

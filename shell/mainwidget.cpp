@@ -88,6 +88,10 @@ MainWidget::MainWidget(QWidget *parent)
     g_dataManager = new DataManager();
 
     connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
+    connect(form->mainTitleWidget, &MainTitleWidget::onFileMenuActionSignals,
+            this, &MainWidget::onFileMenuActionTriggereds);
+    connect(form->mainTitleWidget, &MainTitleWidget::onFileExtensionMenuSignals,
+            this, &MainWidget::onFileExtensionMenuActionTriggereds);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
     connect(tabs, &CenterTabWidget::currentTabClosedSignal, this, &MainWidget::action_close_triggered);
     connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
@@ -595,50 +599,6 @@ void MainWidget::fontIconAction_triggered()
         startInsertMode(BaseItem::FontIcon, 9);
 }
 
-// ---- editing commands ------------------------------------------------------
-
-void MainWidget::action_allselect_triggered()
-{
-    if (g_currentScene)
-        emit g_currentScene->selectItemSignal();
-}
-
-void MainWidget::action_undo_triggered()
-{
-    if (g_currentScene)
-        g_currentScene->undoStack()->undo();
-}
-
-void MainWidget::action_redo_triggered()
-{
-    if (g_currentScene)
-        g_currentScene->undoStack()->redo();
-}
-
-// The arrangement, clipboard, text-format and lock operations belong to the
-// scene; these commands reach them once the scene offers them.
-void MainWidget::action_alitop_triggered() {}
-void MainWidget::action_alibottom_triggered() {}
-void MainWidget::action_alileft_triggered() {}
-void MainWidget::action_aliright_triggered() {}
-void MainWidget::action_horcenter_triggered() {}
-void MainWidget::action_vercenter_triggered() {}
-void MainWidget::action_horsame_triggered() {}
-void MainWidget::action_versame_triggered() {}
-void MainWidget::action_movetop_triggered() {}
-void MainWidget::action_movelast_triggered() {}
-void MainWidget::action_movenext_triggered() {}
-void MainWidget::action_movebottom_triggered() {}
-void MainWidget::action_rotation90_triggered() {}
-void MainWidget::action_bold_triggered() {}
-void MainWidget::action_italic_triggered() {}
-void MainWidget::action_underline_triggered() {}
-void MainWidget::action_lock_triggered() {}
-void MainWidget::action_copy_triggered() {}
-void MainWidget::action_cut_triggered() {}
-void MainWidget::action_paste_triggered() {}
-void MainWidget::action_del_triggered() {}
-
 void MainWidget::action_help_triggered()
 {
 }
@@ -712,6 +672,31 @@ void MainWidget::action_new_triggered() {}
 void MainWidget::action_papersettings_triggered() {}
 void MainWidget::newLabelToolButtonClickedSlot() {}
 void MainWidget::modifyLabelToolButtonClickedSlot() {}
+
+// The commands behind these slots are the zoom steps and paper turn, the
+// print job, the data records and import, and the option, feedback, About and
+// update dialogs; the dispatch already reaches them.
+void MainWidget::action_zoomin_triggered() {}
+void MainWidget::action_zoomout_triggered() {}
+void MainWidget::action_paperrotate_triggered() {}
+void MainWidget::multiPrint() {}
+void MainWidget::action_option_triggered() {}
+void MainWidget::action_feedback_triggered() {}
+void MainWidget::action_aboutLorvex_triggered() {}
+void MainWidget::action_versionUpdate_triggered()
+{
+    emit checkupdate();
+}
+void MainWidget::previousRecord() {}
+void MainWidget::nextRecord() {}
+void MainWidget::firstRecord() {}
+void MainWidget::lastRecord() {}
+void MainWidget::databaseUpdate()
+{
+    g_dataManager->refreshData();
+}
+void MainWidget::deleteRecord() {}
+void MainWidget::databaseSlot() {}
 
 void MainWidget::printProperty(WId owner)
 {

@@ -177,4 +177,8 @@
 <message><source>Confirm</source><translation>确定</translation></message>
 <message><source>Cancel</source><translation>取消</translation></message>
 </context>
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 </TS>
