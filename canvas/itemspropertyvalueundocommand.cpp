@@ -64,7 +64,9 @@ void applyValue(BaseItem *element, const QString &name, const QVariant &v, const
     } else if (boolNames().contains(name)) {
         setElementProperty(element, key, v.toBool());
     } else if (name == QLatin1String("rotate")) {
-        element->setRotationAroundOrigin(v.toInt());
+        // The angle as recorded: a quarter turn of an element at 45.5 degrees
+        // is undone to 45.5, not to a rounded 46.
+        element->setRotationAroundOrigin(v.toDouble());
     } else if (intNames().contains(name)) {
         setElementProperty(element, key, v.toInt());
     } else if (doubleNames().contains(name)) {
