@@ -28,6 +28,9 @@ ElementState stateOf(BaseItem *element)
         // Object-tree views that hold no element state of their own.
         if (name == "children" || name == "effect" || name == "parent")
             continue;
+        // The origin of a turn means nothing while the element is not turned.
+        if (name == "transformOriginPoint" && element->rotation() == 0)
+            continue;
         state.insert(QString::fromLatin1(name), property.read(element));
     }
     state.insert(QStringLiteral("l"), element->x());
@@ -40,11 +43,28 @@ ElementState stateOf(BaseItem *element)
 }
 
 namespace {
+bool near(double a, double b)
+{
+    return qAbs(a - b) <= 1e-9 * qMax(1.0, qAbs(a));
+}
+
+// Geometry round-trips through divisions; allow for their rounding.
 bool sameValue(const QVariant &a, const QVariant &b)
 {
     if (a.userType() == QMetaType::Double && b.userType() == QMetaType::Double)
-        return qAbs(a.toDouble() - b.toDouble()) <= 1e-9 * qMax(1.0, qAbs(a.toDouble()));
+        return near(a.toDouble(), b.toDouble());
+    if (a.userType() == QMetaType::QPointF && b.userType() == QMetaType::QPointF)
+        return near(a.toPointF().x(), b.toPointF().x()) && near(a.toPointF().y(), b.toPointF().y());
     return a == b;
+}
+
+QString shown(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QPointF)
+        return QStringLiteral("(%1, %2)").arg(value.toPointF().x(), 0, 'g', 17).arg(value.toPointF().y(), 0, 'g', 17);
+    if (value.userType() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 17);
+    return value.toString();
 }
 }
 
@@ -55,7 +75,7 @@ QString difference(const ElementState &expected, const ElementState &actual)
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         if (!sameValue(it.value(), actual.value(it.key())))
             return QStringLiteral("%1: expected %2, got %3")
-                .arg(it.key(), it.value().toString(), actual.value(it.key()).toString());
+                .arg(it.key(), shown(it.value()), shown(actual.value(it.key())));
     }
     return QString();
 }
@@ -130,7 +150,9 @@ TextItem *Document::addText(const QString &text, double l, double t)
     params.text = QStringList{text};
     params.fontsize = 12;
     auto *element = new TextItem(paper());
-    element->applyItemParams(params, true);
+    // A new text takes the width of its first text.
+    element->applyItemParams(params, false);
+    element->moveAndResize(0, 0, element->textSize(text).width(), element->h());
     m_elements.append(element);
     return element;
 }
