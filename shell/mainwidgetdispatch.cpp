@@ -6,6 +6,7 @@
 
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
+#include "items/actioncodes.h"
 #include "items/constants.h"
 #include "items/dlgmoretype.h"
 
@@ -51,21 +52,21 @@ constexpr int kHanXin = 116;
 const QHash<int, Command> &arrangeCommands()
 {
     static const QHash<int, Command> table = {
-        {26, slotCommand(&MainWidget::action_alileft_triggered)},
-        {27, slotCommand(&MainWidget::action_aliright_triggered)},
-        {28, slotCommand(&MainWidget::action_alitop_triggered)},
-        {29, slotCommand(&MainWidget::action_alibottom_triggered)},
-        {30, slotCommand(&MainWidget::action_vercenter_triggered)},
-        {31, slotCommand(&MainWidget::action_horcenter_triggered)},
-        {32, slotCommand(&MainWidget::action_versame_triggered)},
-        {33, slotCommand(&MainWidget::action_horsame_triggered)},
-        {34, slotCommand(&MainWidget::action_rotation90_triggered)},
-        {35, slotCommand(&MainWidget::action_rotation180_triggered)},
-        {36, slotCommand(&MainWidget::action_rotation270_triggered)},
-        {37, slotCommand(&MainWidget::action_movelast_triggered)},
-        {38, slotCommand(&MainWidget::action_movenext_triggered)},
-        {39, slotCommand(&MainWidget::action_movetop_triggered)},
-        {40, slotCommand(&MainWidget::action_movebottom_triggered)},
+        {ActionCode::AlignLeft, slotCommand(&MainWidget::action_alileft_triggered)},
+        {ActionCode::AlignRight, slotCommand(&MainWidget::action_aliright_triggered)},
+        {ActionCode::AlignTop, slotCommand(&MainWidget::action_alitop_triggered)},
+        {ActionCode::AlignBottom, slotCommand(&MainWidget::action_alibottom_triggered)},
+        {ActionCode::AlignVerticalCenter, slotCommand(&MainWidget::action_vercenter_triggered)},
+        {ActionCode::AlignHorizontalCenter, slotCommand(&MainWidget::action_horcenter_triggered)},
+        {ActionCode::DistributeVertically, slotCommand(&MainWidget::action_versame_triggered)},
+        {ActionCode::DistributeHorizontally, slotCommand(&MainWidget::action_horsame_triggered)},
+        {ActionCode::RotateRight, slotCommand(&MainWidget::action_rotation90_triggered)},
+        {ActionCode::Rotate180, slotCommand(&MainWidget::action_rotation180_triggered)},
+        {ActionCode::RotateLeft, slotCommand(&MainWidget::action_rotation270_triggered)},
+        {ActionCode::MoveUp, slotCommand(&MainWidget::action_movelast_triggered)},
+        {ActionCode::MoveDown, slotCommand(&MainWidget::action_movenext_triggered)},
+        {ActionCode::MoveToTop, slotCommand(&MainWidget::action_movetop_triggered)},
+        {ActionCode::MoveToBottom, slotCommand(&MainWidget::action_movebottom_triggered)},
     };
     return table;
 }
@@ -74,13 +75,13 @@ const QHash<int, Command> &arrangeCommands()
 const QHash<int, Command> &sharedInsertCommands()
 {
     static const QHash<int, Command> table = {
-        {0x2003, slotCommand(&MainWidget::textAction_triggered)},
-        {0x2004, insertCommand(&MainWidget::barCodeAction_triggered, kCode128)},
-        {0x2005, insertCommand(&MainWidget::QRCodeAction_triggered, kQrCode)},
-        {0x2006, slotCommand(&MainWidget::imageAction_triggered)},
-        {0x2007, slotCommand(&MainWidget::lineAction_triggered)},
-        {0x2008, slotCommand(&MainWidget::rectAction_triggered)},
-        {0x200a, slotCommand(&MainWidget::action_blackground_triggered)},
+        {ActionCode::InsertText, slotCommand(&MainWidget::textAction_triggered)},
+        {ActionCode::InsertBarcode, insertCommand(&MainWidget::barCodeAction_triggered, kCode128)},
+        {ActionCode::InsertQrCode, insertCommand(&MainWidget::QRCodeAction_triggered, kQrCode)},
+        {ActionCode::InsertImage, slotCommand(&MainWidget::imageAction_triggered)},
+        {ActionCode::InsertLine, slotCommand(&MainWidget::lineAction_triggered)},
+        {ActionCode::InsertRect, slotCommand(&MainWidget::rectAction_triggered)},
+        {ActionCode::Reverse, slotCommand(&MainWidget::action_blackground_triggered)},
     };
     return table;
 }
@@ -99,20 +100,20 @@ MainWidget::Command MainWidget::fileMenuCommand(int code)
     // Recent Open entries (6) arrive as the entries themselves; Share (11, 12)
     // and Help Topics (17) have no command.
     static const QHash<int, Command> table = {
-        {2, slotCommand(&MainWidget::action_new_triggered)},
-        {3, slotCommand(&MainWidget::action_open_triggered)},
-        {4, reportingCommand(&MainWidget::action_save_triggered)},
-        {5, slotCommand(&MainWidget::action_saveas_triggered)},
-        {7, slotCommand(&MainWidget::action_saveasjpg_triggered)},
-        {8, slotCommand(&MainWidget::action_saveaspng_triggered)},
-        {9, slotCommand(&MainWidget::action_saveaspdf_triggered)},
-        {14, slotCommand(&MainWidget::multiPrint)},
-        {15, slotCommand(&MainWidget::action_papersettings_triggered)},
-        {16, slotCommand(&MainWidget::action_option_triggered)},
-        {18, slotCommand(&MainWidget::action_feedback_triggered)},
-        {19, slotCommand(&MainWidget::action_versionUpdate_triggered)},
-        {20, slotCommand(&MainWidget::action_aboutLorvex_triggered)},
-        {21, slotCommand(&MainWidget::action_exit_triggered)},
+        {ActionCode::New, slotCommand(&MainWidget::action_new_triggered)},
+        {ActionCode::Open, slotCommand(&MainWidget::action_open_triggered)},
+        {ActionCode::Save, reportingCommand(&MainWidget::action_save_triggered)},
+        {ActionCode::SaveAs, slotCommand(&MainWidget::action_saveas_triggered)},
+        {ActionCode::SaveAsJpg, slotCommand(&MainWidget::action_saveasjpg_triggered)},
+        {ActionCode::SaveAsPng, slotCommand(&MainWidget::action_saveaspng_triggered)},
+        {ActionCode::SaveAsPdf, slotCommand(&MainWidget::action_saveaspdf_triggered)},
+        {ActionCode::Print, slotCommand(&MainWidget::multiPrint)},
+        {ActionCode::LabelSetup, slotCommand(&MainWidget::action_papersettings_triggered)},
+        {ActionCode::Option, slotCommand(&MainWidget::action_option_triggered)},
+        {ActionCode::HelpFeedback, slotCommand(&MainWidget::action_feedback_triggered)},
+        {ActionCode::VersionUpdate, slotCommand(&MainWidget::action_versionUpdate_triggered)},
+        {ActionCode::About, slotCommand(&MainWidget::action_aboutLorvex_triggered)},
+        {ActionCode::Exit, slotCommand(&MainWidget::action_exit_triggered)},
     };
     return table.value(code);
 }
@@ -122,33 +123,33 @@ MainWidget::Command MainWidget::extensionMenuCommand(int code)
     // The group codes (0x1001, 0x2001, 0x3001, 0x4001 and the sub-menus'
     // own codes) only switch enable states and run nothing.
     static const QHash<int, Command> table = united(united({
-        {1, slotCommand(&MainWidget::action_zoomin_triggered)},
-        {2, slotCommand(&MainWidget::action_zoomout_triggered)},
-        {3, slotCommand(&MainWidget::action_zoomfit_triggered)},
-        {4, slotCommand(&MainWidget::action_paperrotate_triggered)},
-        {18, slotCommand(&MainWidget::action_feedback_triggered)},
-        {19, slotCommand(&MainWidget::action_versionUpdate_triggered)},
-        {20, slotCommand(&MainWidget::action_aboutLorvex_triggered)},
-        {21, slotCommand(&MainWidget::action_exit_triggered)},
-        {22, slotCommand(&MainWidget::action_bold_triggered)},
-        {23, slotCommand(&MainWidget::action_italic_triggered)},
-        {24, slotCommand(&MainWidget::action_underline_triggered)},
-        {25, slotCommand(&MainWidget::action_strickout_triggered)},
-        {0x1002, slotCommand(&MainWidget::action_undo_triggered)},
-        {0x1003, slotCommand(&MainWidget::action_redo_triggered)},
-        {0x1004, slotCommand(&MainWidget::action_cut_triggered)},
-        {0x1005, slotCommand(&MainWidget::action_del_triggered)},
-        {0x1006, slotCommand(&MainWidget::action_copy_triggered)},
-        {0x1007, slotCommand(&MainWidget::action_paste_triggered)},
-        {0x1008, slotCommand(&MainWidget::action_allselect_triggered)},
-        {0x3003, slotCommand(&MainWidget::action_lock_triggered)},
-        {0x4002, slotCommand(&MainWidget::databaseSlot)},
-        {0x4004, slotCommand(&MainWidget::databaseUpdate)},
-        {0x4005, slotCommand(&MainWidget::previousRecord)},
-        {0x4006, slotCommand(&MainWidget::nextRecord)},
-        {0x4007, slotCommand(&MainWidget::firstRecord)},
-        {0x4008, slotCommand(&MainWidget::lastRecord)},
-        {0x4009, slotCommand(&MainWidget::deleteRecord)},
+        {ActionCode::ZoomIn, slotCommand(&MainWidget::action_zoomin_triggered)},
+        {ActionCode::ZoomOut, slotCommand(&MainWidget::action_zoomout_triggered)},
+        {ActionCode::ZoomFit, slotCommand(&MainWidget::action_zoomfit_triggered)},
+        {ActionCode::LabelRotate, slotCommand(&MainWidget::action_paperrotate_triggered)},
+        {ActionCode::HelpFeedback, slotCommand(&MainWidget::action_feedback_triggered)},
+        {ActionCode::VersionUpdate, slotCommand(&MainWidget::action_versionUpdate_triggered)},
+        {ActionCode::About, slotCommand(&MainWidget::action_aboutLorvex_triggered)},
+        {ActionCode::Exit, slotCommand(&MainWidget::action_exit_triggered)},
+        {ActionCode::Bold, slotCommand(&MainWidget::action_bold_triggered)},
+        {ActionCode::Italic, slotCommand(&MainWidget::action_italic_triggered)},
+        {ActionCode::Underline, slotCommand(&MainWidget::action_underline_triggered)},
+        {ActionCode::Strikeout, slotCommand(&MainWidget::action_strickout_triggered)},
+        {ActionCode::Undo, slotCommand(&MainWidget::action_undo_triggered)},
+        {ActionCode::Redo, slotCommand(&MainWidget::action_redo_triggered)},
+        {ActionCode::Cut, slotCommand(&MainWidget::action_cut_triggered)},
+        {ActionCode::Delete, slotCommand(&MainWidget::action_del_triggered)},
+        {ActionCode::Copy, slotCommand(&MainWidget::action_copy_triggered)},
+        {ActionCode::Paste, slotCommand(&MainWidget::action_paste_triggered)},
+        {ActionCode::SelectAll, slotCommand(&MainWidget::action_allselect_triggered)},
+        {ActionCode::Lock, slotCommand(&MainWidget::action_lock_triggered)},
+        {ActionCode::Database, slotCommand(&MainWidget::databaseSlot)},
+        {ActionCode::RefreshData, slotCommand(&MainWidget::databaseUpdate)},
+        {ActionCode::PreviousRecord, slotCommand(&MainWidget::previousRecord)},
+        {ActionCode::NextRecord, slotCommand(&MainWidget::nextRecord)},
+        {ActionCode::FirstRecord, slotCommand(&MainWidget::firstRecord)},
+        {ActionCode::LastRecord, slotCommand(&MainWidget::lastRecord)},
+        {ActionCode::DeleteData, slotCommand(&MainWidget::deleteRecord)},
     }, arrangeCommands()), sharedInsertCommands());
     return table.value(code);
 }
@@ -156,16 +157,16 @@ MainWidget::Command MainWidget::extensionMenuCommand(int code)
 MainWidget::Command MainWidget::paletteCommand(int code)
 {
     static const QHash<int, Command> table = united(united({
-        {41, insertCommand(&MainWidget::barCodeAction_triggered, kCode39)},
-        {42, insertCommand(&MainWidget::barCodeAction_triggered, kEan)},
-        {43, slotCommand(&MainWidget::chooseBarcodeSymbology)},
-        {44, insertCommand(&MainWidget::QRCodeAction_triggered, kPdf417)},
-        {45, insertCommand(&MainWidget::QRCodeAction_triggered, kHanXin)},
-        {46, insertCommand(&MainWidget::QRCodeAction_triggered, kDataMatrix)},
-        {47, slotCommand(&MainWidget::ellipseAction_triggered)},
-        {48, slotCommand(&MainWidget::triangleAction_triggered)},
-        {0x2002, slotCommand(&MainWidget::richTextAction_triggered)},
-        {0x2009, slotCommand(&MainWidget::fontIconAction_triggered)},
+        {ActionCode::InsertCode39, insertCommand(&MainWidget::barCodeAction_triggered, kCode39)},
+        {ActionCode::InsertEan13, insertCommand(&MainWidget::barCodeAction_triggered, kEan)},
+        {ActionCode::ChooseSymbology, slotCommand(&MainWidget::chooseBarcodeSymbology)},
+        {ActionCode::InsertPdf417, insertCommand(&MainWidget::QRCodeAction_triggered, kPdf417)},
+        {ActionCode::InsertHanXin, insertCommand(&MainWidget::QRCodeAction_triggered, kHanXin)},
+        {ActionCode::InsertDataMatrix, insertCommand(&MainWidget::QRCodeAction_triggered, kDataMatrix)},
+        {ActionCode::InsertEllipse, slotCommand(&MainWidget::ellipseAction_triggered)},
+        {ActionCode::InsertTriangle, slotCommand(&MainWidget::triangleAction_triggered)},
+        {ActionCode::InsertRichText, slotCommand(&MainWidget::richTextAction_triggered)},
+        {ActionCode::InsertFontIcon, slotCommand(&MainWidget::fontIconAction_triggered)},
     }, arrangeCommands()), sharedInsertCommands());
     return table.value(code);
 }
