@@ -35,6 +35,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Repaints the rulers whenever the canvas beneath them changes.
+    bool viewportEvent(QEvent *event) override;
 
 private:
     HorRulerWidget *m_horRuler;
