@@ -165,6 +165,8 @@ QRectF GraphicsScene::selectionBoundingRect() const
 
 void GraphicsScene::selectionChangedSlot()
 {
+    if (m_selectionBatch)
+        return;
     const QList<QGraphicsItem *> items = selectedItems();
     // While a button is held the selection still changes with every step of
     // a drag; the panel is rebuilt once, for the final selection, on release.

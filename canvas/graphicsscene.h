@@ -166,8 +166,9 @@ private:
     void putOnClipboard(const QList<QGraphicsItem *> &items);
     // Takes the elements off the paper, renumbers the rest and records the cut or deletion.
     void takeOutItems(const QList<QGraphicsItem *> &items);
-    // The element of one "drawobj" built on the paper at the paste offset; null for other types.
-    BaseItem *pasteElement(const QDomElement &node);
+    // The element of one "drawobj" built on the paper at the paste offset
+    // with the stacking value; null for other types.
+    BaseItem *pasteElement(const QDomElement &node, int zValue);
     // Aligns the unlocked selection on the reference coordinate of the edge.
     void alignSelection(int edge);
     void distributeSelection(Qt::Orientation orientation);
@@ -186,6 +187,9 @@ private:
     double m_pasteOffsetY = 0.0;
     bool m_pasteAvailable = false;
     bool m_mouseHeld = false;
+    // Set while a command changes the selection element by element; the
+    // panel and the command states follow once, at its end.
+    bool m_selectionBatch = false;
     QUndoStack *m_undoStack = nullptr;
     QMenu *m_contextMenu = nullptr;
 };

@@ -38,21 +38,19 @@ BaseItem *asElement(QGraphicsItem *item)
     return item ? qobject_cast<BaseItem *>(item->toGraphicsObject()) : nullptr;
 }
 
-// The next stacking value on the paper: the new element already counts among
-// its children, so it lands above every element there.
 template<typename Record>
-void placeRecord(Record &record, const QPointF &offset, const PaperItem *paper)
+void placeRecord(Record &record, const QPointF &offset, int zValue)
 {
     record.l += offset.x();
     record.t += offset.y();
-    record.zvalue = paper->childItems().size() + 1;
+    record.zvalue = zValue;
 }
 
 template<typename Item, typename Record>
-BaseItem *pasted(PaperItem *paper, Record record, const QPointF &offset)
+BaseItem *pasted(PaperItem *paper, Record record, const QPointF &offset, int zValue)
 {
     auto *element = new Item(paper);
-    placeRecord(record, offset, paper);
+    placeRecord(record, offset, zValue);
     element->applyItemParams(record);
     return element;
 }
@@ -94,12 +92,16 @@ void GraphicsScene::takeOutItems(const QList<QGraphicsItem *> &items)
 {
     QList<BaseItem *> elements;
     QList<int> zValues;
+    m_selectionBatch = true;
     for (QGraphicsItem *item : items) {
         BaseItem *element = asElement(item);
         elements.append(element);
         zValues.append(int(element->zValue()));
         Stacking::takeOff(element);
     }
+    m_selectionBatch = false;
+    if (!items.isEmpty())
+        selectionChangedSlot();
     Stacking::renumberChildren(m_paperItem);
     m_undoStack->push(new CutDeleteItemUndoCommand(elements, zValues));
 }
@@ -122,7 +124,7 @@ void GraphicsScene::deleteSelectedItems()
     takeOutItems(selectedItemsByStacking());
 }
 
-BaseItem *GraphicsScene::pasteElement(const QDomElement &node)
+BaseItem *GraphicsScene::pasteElement(const QDomElement &node, int zValue)
 {
     PaperItem *paper = m_paperItem;
     const QPointF offset = pasteOffset();
@@ -131,16 +133,16 @@ BaseItem *GraphicsScene::pasteElement(const QDomElement &node)
     if (!ok)
         return nullptr;
     switch (type) {
-    case BaseItem::Line: return pasted<LineItem>(paper, IOManager::readLineItemParams(node), offset);
-    case BaseItem::Rectangle: return pasted<RectItem>(paper, IOManager::readRectItemParams(node), offset);
+    case BaseItem::Line: return pasted<LineItem>(paper, IOManager::readLineItemParams(node), offset, zValue);
+    case BaseItem::Rectangle: return pasted<RectItem>(paper, IOManager::readRectItemParams(node), offset, zValue);
     case BaseItem::Ellipse:
-        return pasted<EllipseItem>(paper, IOManager::readEllipseItemParams(node), offset);
+        return pasted<EllipseItem>(paper, IOManager::readEllipseItemParams(node), offset, zValue);
     case BaseItem::Triangle:
-        return pasted<TriangleItem>(paper, IOManager::readTriangleItemParams(node), offset);
+        return pasted<TriangleItem>(paper, IOManager::readTriangleItemParams(node), offset, zValue);
     case BaseItem::Text: {
         TextItemParams record = IOManager::readTextItemParams(node);
         auto *element = new TextItem(paper);
-        placeRecord(record, offset, paper);
+        placeRecord(record, offset, zValue);
         // A text without any text shows the default one and takes the width
         // of the first text it is given.
         element->applyItemParams(record, record.text.join(QString()).isEmpty());
@@ -150,15 +152,15 @@ BaseItem *GraphicsScene::pasteElement(const QDomElement &node)
             element->moveAndResize(0, 0, record.w, element->h());
         return element;
     }
-    case BaseItem::Image: return pasted<ImageItem>(paper, IOManager::readImageItemParams(node), offset);
+    case BaseItem::Image: return pasted<ImageItem>(paper, IOManager::readImageItemParams(node), offset, zValue);
     case BaseItem::Barcode:
-        return pasted<BarcodeItem>(paper, IOManager::readBarcodeItemParams(node), offset);
+        return pasted<BarcodeItem>(paper, IOManager::readBarcodeItemParams(node), offset, zValue);
     case BaseItem::QRCode:
-        return pasted<QRCodeItem>(paper, IOManager::readQRCodeItemParams(node), offset);
+        return pasted<QRCodeItem>(paper, IOManager::readQRCodeItemParams(node), offset, zValue);
     case BaseItem::RichText:
-        return pasted<RichTextItem>(paper, IOManager::readRichTextItemParams(node), offset);
+        return pasted<RichTextItem>(paper, IOManager::readRichTextItemParams(node), offset, zValue);
     case BaseItem::FontIcon:
-        return pasted<FontIconItem>(paper, IOManager::readFontIconItemParams(node), offset);
+        return pasted<FontIconItem>(paper, IOManager::readFontIconItemParams(node), offset, zValue);
     default: return nullptr;
     }
 }
@@ -175,20 +177,29 @@ void GraphicsScene::pasteItems()
 
         QList<BaseItem *> elements;
         QList<int> zValues;
+        // Each new element lands above every element there, counted with
+        // itself among the paper's children.
+        const int children = m_paperItem->childItems().size();
         const QDomElement paper = document.firstChildElement(QStringLiteral("Lorvex"))
                                       .firstChildElement(QStringLiteral("paper"));
         for (QDomNode group = paper.firstChild(); !group.isNull(); group = group.nextSibling()) {
             for (QDomNode node = group.firstChild(); !node.isNull(); node = node.nextSibling()) {
                 if (node.nodeName() != QLatin1String("drawobj") || !node.isElement())
                     continue;
-                if (BaseItem *element = pasteElement(node.toElement())) {
+                const int zValue = children + elements.size() + 2;
+                if (BaseItem *element = pasteElement(node.toElement(), zValue)) {
                     elements.append(element);
                     zValues.append(int(element->zValue()));
                 }
             }
         }
+        // One selection change for the whole paste, not one per element: each
+        // would rebuild the command states over the growing selection.
+        m_selectionBatch = true;
         for (BaseItem *element : qAsConst(elements))
             element->setSelected(true);
+        m_selectionBatch = false;
+        selectionChangedSlot();
         m_undoStack->push(new CreatePasteItemUndoCommand(elements, zValues));
     }
     setPasteOffset(pasteOffset() + QPointF(kPasteStep, kPasteStep));
