@@ -26,6 +26,8 @@ RotationSlider::RotationSlider(QWidget *parent) : QWidget(parent)
     m_lineEdit = new LXBaseLineEdit(this);
     m_lineEdit->setText(QString::number(m_slider->value()));
     m_lineEdit->setStyleSheet(QStringLiteral("background-color:white"));
+    // Three digits fit; the slider takes the rest of the row.
+    m_lineEdit->setFixedWidth(54);
     layout->addWidget(m_nameLabel);
     layout->addWidget(m_slider, 1);
     layout->addWidget(m_valueLabel);
