@@ -180,6 +180,7 @@
 <context><name>GraphicsScene</name>
 <message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
 <message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 <context><name>LXPromptName</name>
 <message><source>Default</source><translation>默认</translation></message>
 <message><source>Keyboard Input</source><translation>键盘输入</translation></message>
