@@ -89,10 +89,12 @@ MainWidget::MainWidget(QWidget *parent)
     g_dataManager = new DataManager();
 
     connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
-    connect(form->mainTitleWidget, &MainTitleWidget::onFileMenuActionSignals,
-            this, &MainWidget::onFileMenuActionTriggereds);
-    connect(form->mainTitleWidget, &MainTitleWidget::onFileExtensionMenuSignals,
-            this, &MainWidget::onFileExtensionMenuActionTriggereds);
+    // By signature and unique: the same wiring made twice would run every
+    // menu command twice.
+    connect(form->mainTitleWidget, SIGNAL(onFileMenuActionSignals(int)), this,
+            SLOT(onFileMenuActionTriggereds(int)), Qt::UniqueConnection);
+    connect(form->mainTitleWidget, SIGNAL(onFileExtensionMenuSignals(int)), this,
+            SLOT(onFileExtensionMenuActionTriggereds(int)), Qt::UniqueConnection);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
     connect(tabs, &CenterTabWidget::currentTabClosedSignal, this, &MainWidget::action_close_triggered);
     connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);

@@ -652,8 +652,10 @@ void TestDispatch::titleBarMenusAreConnected()
     emit title->onFileExtensionMenuSignals(ActionCode::RotateLeft);
     QCOMPARE(m_text->rotation(), angle);
 
+    // Each code runs its command once.
     QSignalSpy update(m_window, &MainWidget::checkupdate);
     emit title->onFileMenuActionSignals(ActionCode::VersionUpdate);
+    QCOMPARE(update.count(), 1);
     emit title->onFileExtensionMenuSignals(ActionCode::VersionUpdate);
     QCOMPARE(update.count(), 2);
 }
