@@ -168,11 +168,14 @@ int main(int argc, char **argv)
     std::vector<double> clipboard;
     std::vector<double> zoom;
     std::vector<double> copyOnly;
+    std::vector<double> selectAll;
     for (int run = 0; run < runs; ++run) {
-        for (QGraphicsItem *item : scene->paperItem()->childItems())
-            item->setSelected(true);
+        scene->clearSelection();
         QElapsedTimer clock;
         clock.start();
+        window.action_allselect_triggered();
+        selectAll.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
         scene->copySelectedItems();
         const double copied = clock.nsecsElapsed() / 1e6;
         scene->pasteItems();
@@ -195,6 +198,7 @@ int main(int argc, char **argv)
     out << "copy and paste of 1000 elements: median " << median(clipboard) << " ms over " << runs
         << " runs (goal < 200 ms)\n";
     out << "  of which copy: median " << median(copyOnly) << " ms\n";
+    out << "select all of 1000 elements: median " << median(selectAll) << " ms\n";
     out << "zoom in and out of 1000 elements: median " << median(zoom) << " ms over " << runs
         << " runs (goal < 200 ms)\n";
     g_mainWidget = nullptr;
