@@ -125,8 +125,10 @@ void LabelSizeSet::setupForm()
     row->setContentsMargins(25, 0, 25, 0);
 
     // 1. printer column
+    // The printer column starts level with the headings of the grid and the
+    // offsets, 22 pixels down.
     auto *printerColumn = new QVBoxLayout();
-    printerColumn->addStretch();
+    printerColumn->setContentsMargins(0, 22, 0, 22);
     f.driverCombox = LabelStockForm::listCombo(f.setWidget, "driverCombox");
     f.driverCombox->setFixedHeight(35);
     f.driverCombox->setMaximumWidth(270);
@@ -176,7 +178,11 @@ void LabelSizeSet::setupForm()
     LabelStockForm::addCaptioned(grid, 2, 1, tr("Column Offset"), "colSpacingLabel", f.colSpacingSpinBox,
                                  f.setWidget);
     LabelStockForm::addCaptioned(grid, 3, 0, tr("Shape"), "shapeLabel", f.shapeCombox, f.setWidget);
-    row->addLayout(grid, 5);
+    // Rows keep their spacing at the top rather than spreading over the page.
+    auto *gridColumn = new QVBoxLayout();
+    gridColumn->addLayout(grid);
+    gridColumn->addStretch();
+    row->addLayout(gridColumn, 5);
 
     // 3. divider
     f.line = new QFrame(f.setWidget);
