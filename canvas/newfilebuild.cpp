@@ -140,7 +140,7 @@ NewFileBuild::NewFileBuild(QWidget *parent)
 NewFileBuild::~NewFileBuild()
 {
     // Hand the gallery back before the page stack frees its pages.
-    if (m_galleryView && m_galleryView == LoadTemplateJS::instance()->templateView) {
+    if (m_galleryView) {
         m_form->webViewStaticWidget->removeWidget(m_galleryView);
         m_galleryView->hide();
         m_galleryView->setParent(nullptr);

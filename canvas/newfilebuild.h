@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -155,7 +156,8 @@ private:
     MySearchBar *m_searchBar = nullptr;
     QButtonGroup *m_bubbleGroup = nullptr;
     QList<AirBubblesButton *> m_bubbleButtons;
-    QWidget *m_galleryView = nullptr;
+    // Borrowed from the gallery bridge; guarded, since the bridge owns it.
+    QPointer<QWidget> m_galleryView;
 
     int m_labelWidth = 0;
     int m_labelHeight = 0;

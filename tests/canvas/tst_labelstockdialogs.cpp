@@ -397,6 +397,17 @@ void TestLabelStockDialogs::printerList()
         QCOMPARE(combo->currentText(), chosen);
         QCOMPARE(combo->iconSize(), QSize(32, 32));
     }
+    // A printer chosen in either dialog is reported by its name.
+    if (names.size() > 1) {
+        QSignalSpy buildChoice(&build, &NewFileBuild::onCurrentDiverChangedSignal);
+        QSignalSpy setupChoice(&setup, &LabelSizeSet::onCurrentDiverChangedSignal);
+        build.form().driverCombox->setCurrentIndex(names.size() - 1 - build.form().driverCombox->currentIndex());
+        setup.form().driverCombox->setCurrentIndex(names.size() - 1 - setup.form().driverCombox->currentIndex());
+        QCOMPARE(buildChoice.size(), 1);
+        QCOMPARE(buildChoice.constFirst().constFirst().toString(), build.form().driverCombox->currentText());
+        QCOMPARE(setupChoice.size(), 1);
+        QCOMPARE(setupChoice.constFirst().constFirst().toString(), setup.form().driverCombox->currentText());
+    }
     // No label printer is installed on a machine without a print server.
     QVERIFY(!build.form().setToolBtn->isEnabled());
     QVERIFY(!setup.form().setToolBtn->isEnabled());

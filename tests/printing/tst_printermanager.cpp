@@ -209,6 +209,13 @@ void TestPrinterManager::dialogsOfferSetting()
     LabelSizeSet setup;
     QVERIFY(build.findChild<QToolButton *>(QStringLiteral("setToolBtn"))->isEnabled());
     QVERIFY(setup.findChild<QToolButton *>(QStringLiteral("setToolBtn"))->isEnabled());
+    // "Setting" hands over the dialog's own window for the driver's settings.
+    QList<WId> owners;
+    connect(&build, &NewFileBuild::onToolBtnClickedSignal, this, [&owners](WId owner) { owners << owner; });
+    connect(&setup, &LabelSizeSet::onSetToolButtonClickedSignal, this, [&owners](WId owner) { owners << owner; });
+    build.findChild<QToolButton *>(QStringLiteral("setToolBtn"))->click();
+    setup.findChild<QToolButton *>(QStringLiteral("setToolBtn"))->click();
+    QCOMPARE(owners, (QList<WId>{build.winId(), setup.winId()}));
 }
 
 QTEST_MAIN(TestPrinterManager)
