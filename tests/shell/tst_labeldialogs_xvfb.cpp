@@ -153,6 +153,9 @@ void TestLabelDialogsXvfb::pictureDialogs(const QString &suffix, const QString &
         settle();
         const QImage preview = build->grab().toImage();
         keep(preview, QStringLiteral("newlabel-preview-%1.png").arg(suffix));
+        // The same over the main window, as the screen shows it.
+        keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+             QStringLiteral("newlabel-screen-%1.png").arg(suffix));
         // The dialog draws its whole box: title gradient, form and preview sheet.
         QVERIFY(share(preview, QColor(QStringLiteral("#f8f8f8"))) > 0.05);
         QVERIFY(share(preview, Qt::white) > 0.05);
