@@ -15,6 +15,7 @@ const QColor kDimension(69, 121, 182, 255);
 constexpr int kCellScale = 2;
 constexpr double kColumnRoom = 1.3;
 constexpr int kRoundness = 25;
+constexpr qreal kFitMargin = 24;
 
 QPen outlinePen(const QColor &colour)
 {
@@ -218,7 +219,22 @@ void LabelPreview::rebuildPreview()
     heightMark->setLength(H);
     heightMark->setParentItem(m_sheet);
 
+    fitToViewport();
     centerOn(m_sheet);
+}
+
+void LabelPreview::fitToViewport()
+{
+    // The dimensions hang below and right of the sheet; a few pixels of air
+    // keep their texts off the viewport's edge.
+    const QRectF bounds = m_sheet->mapRectToScene(m_sheet->childrenBoundingRect() | m_sheet->rect())
+                              .adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin);
+    const QSize room = viewport()->size();
+    if (bounds.isEmpty() || room.isEmpty())
+        return;
+    const qreal scale = qMin(1.0, qMin(room.width() / bounds.width(), room.height() / bounds.height()));
+    if (!qFuzzyCompare(transform().m11(), scale))
+        setTransform(QTransform::fromScale(scale, scale));
 }
 
 void LabelPreview::paintEvent(QPaintEvent *event)
@@ -234,5 +250,6 @@ void LabelPreview::wheelEvent(QWheelEvent *)
 
 void LabelPreview::resizeEvent(QResizeEvent *)
 {
-    // The sheet is centred again at every repaint.
+    // The sheet is centred again at every repaint; only its scale follows the size.
+    fitToViewport();
 }

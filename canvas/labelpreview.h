@@ -93,6 +93,9 @@ protected:
 
 private:
     void rebuildPreview();
+    // Shows the sheet whole: scaled down when it and its dimensions are
+    // larger than the viewport, never enlarged.
+    void fitToViewport();
 
     QMap<QString, QVariant> m_layout;
     QGraphicsScene *m_scene = nullptr;

@@ -84,6 +84,8 @@ private slots:
     void shapes_data();
     void shapes();
     void wheelDoesNotScroll();
+    void largeStockShownWhole_data();
+    void largeStockShownWhole();
 };
 
 void TestLabelPreview::initialLayout()
@@ -252,6 +254,40 @@ void TestLabelPreview::wheelDoesNotScroll()
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(preview.viewport(), &wheel);
     QCOMPARE(bar->value(), before);
+}
+
+void TestLabelPreview::largeStockShownWhole_data()
+{
+    QTest::addColumn<QVariantMap>("layout");
+    QTest::addColumn<bool>("scaled");
+    QTest::newRow("one 40 mm label") << QVariantMap{{"width", 40}} << false;
+    QTest::newRow("three 40 mm labels") << QVariantMap{{"column", 3}} << false;
+    QTest::newRow("five 100 mm labels") << QVariantMap{{"column", 5}, {"width", 100}} << true;
+    QTest::newRow("a 300 mm label") << QVariantMap{{"height", 300}} << true;
+}
+
+void TestLabelPreview::largeStockShownWhole()
+{
+    QFETCH(QVariantMap, layout);
+    QFETCH(bool, scaled);
+
+    LayoutSender dialog;
+    dialog.resize(900, 520);
+    auto *preview = new LabelPreview(&dialog);
+    preview->setGeometry(0, 0, 900, 520);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (auto it = layout.cbegin(); it != layout.cend(); ++it)
+        dialog.send({{it.key(), it.value()}});
+    preview->viewport()->repaint();
+
+    // Drawn at its own scale while it fits; scaled down, whole, when it does not.
+    QCOMPARE(preview->transform().m11() < 1.0, scaled);
+    QCOMPARE(preview->transform().m11(), preview->transform().m22());
+    const QRectF all = preview->sheet()->mapRectToScene(preview->sheet()->childrenBoundingRect()
+                                                        | preview->sheet()->rect());
+    const QRect shown = preview->mapFromScene(all).boundingRect();
+    QVERIFY2(preview->viewport()->rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
 }
 
 QTEST_MAIN(TestLabelPreview)
