@@ -143,10 +143,14 @@ void TestLabelDialogsXvfb::pictureDialogs(const QString &suffix, const QString &
         auto *build = qobject_cast<NewFileBuild *>(dialog);
         QVERIFY(build);
         newSeen = true;
-        // 1920 wide: the designed size, centred on the available area.
+        // Placed by the screen's rule; on the 1920-wide test screen that is
+        // the designed size, centred on the available area.
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(build->size(), QSize(1229, 854));
-        QCOMPARE(build->pos(), QPoint(area.width() / 2 - 614, area.height() / 2 - 427));
+        QCOMPARE(build->geometry(), NewFileBuild::placement(area.size()));
+        if (area.width() == 1920) {
+            QCOMPARE(build->size(), QSize(1229, 854));
+            QCOMPARE(build->pos(), QPoint(area.width() / 2 - 614, area.height() / 2 - 427));
+        }
         QCOMPARE(build->form().newLabelToolButton->text(), newText);
 
         build->bubbleButtons().at(2)->click();
