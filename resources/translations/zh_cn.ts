@@ -177,6 +177,58 @@
 <message><source>Confirm</source><translation>确定</translation></message>
 <message><source>Cancel</source><translation>取消</translation></message>
 </context>
+<context><name>NewFileBuild</name>
+<message><source>Template</source><translation>模板</translation></message>
+<message><source>My Cloud</source><translation>我的云</translation></message>
+<message><source>Label Preview</source><translation>标签预览</translation></message>
+<message><source>Printer default output mode</source><translation>打印机默认输出模式</translation></message>
+<message><source>Setting</source><translation>设置</translation></message>
+<message><source>Label size (mm)</source><translation>标签尺寸(mm)</translation></message>
+<message><source>Open More Settings</source><translation>开启更多设置</translation></message>
+<message><source>Distance Adjustment</source><translation>距离调整</translation></message>
+<message><source>Width</source><translation>宽度</translation></message>
+<message><source>Height</source><translation>高度</translation></message>
+<message><source>Columns</source><translation>列数</translation></message>
+<message><source>Column Offset</source><translation>列间距</translation></message>
+<message><source>Up Down</source><translation>上下</translation></message>
+<message><source>Left Right</source><translation>左右</translation></message>
+<message><source>Shape</source><translation>形状</translation></message>
+<message><source>Row Offset</source><translation>行间距</translation></message>
+<message><source>Rows</source><translation>行数</translation></message>
+<message><source>New</source><translation>新建</translation></message>
+<message><source>Cancel</source><translation>取消</translation></message>
+</context>
+<context><name>NewFileTitle</name>
+<message><source>New</source><translation>新建</translation></message>
+</context>
+<context><name>MySearchBar</name>
+<message><source>Search</source><translation>搜索</translation></message>
+</context>
+<context><name>MyCloudWidget</name>
+<message><source>Stay tuned, not yet open</source><translation>敬请期待，暂未开放</translation></message>
+</context>
+<context><name>LabelSizeSet</name>
+<message><source>Label Setup</source><translation>标签设置</translation></message>
+<message><source>Printer default output mode</source><translation>打印机默认输出模式</translation></message>
+<message><source>Setting</source><translation>设置</translation></message>
+<message><source>Label Size (mm)</source><translation>标签尺寸(mm)</translation></message>
+<message><source>Open More Settings</source><translation>开启更多设置</translation></message>
+<message><source>Width</source><translation>宽度</translation></message>
+<message><source>Height</source><translation>高度</translation></message>
+<message><source>Columns</source><translation>列数</translation></message>
+<message><source>Column Offset</source><translation>列间距</translation></message>
+<message><source>Distance Adjustment</source><translation>距离调整</translation></message>
+<message><source>Up Down</source><translation>上下</translation></message>
+<message><source>Left Right</source><translation>左右</translation></message>
+<message><source>Save Setting</source><translation>保存设置</translation></message>
+<message><source>Shape</source><translation>形状</translation></message>
+</context>
+<context><name>LabelStockForm</name>
+<message><source>Rectangle</source><translation>矩形</translation></message>
+<message><source>Round Rect</source><translation>圆角矩形</translation></message>
+<message><source>Ellipse</source><translation>椭圆</translation></message>
+<message><source>Printer driver not loaded</source><translation>未加载打印机驱动</translation></message>
+</context>
 <context><name>LXPromptName</name>
 <message><source>Default</source><translation>默认</translation></message>
 <message><source>Keyboard Input</source><translation>键盘输入</translation></message>
