@@ -8,6 +8,7 @@
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "printing/databasemanagement.h"
 #include "printing/datamanager.h"
 #include "properties/itemmanager.h"
 #include "shell/actionbuttonenable.h"
@@ -86,6 +87,7 @@ MainWidget::MainWidget(QWidget *parent)
     tabNames = QStringList{tr("Startup Page")};
 
     g_dataManager = new DataManager();
+    createDataImportDialog();
 
     connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
@@ -109,6 +111,7 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete dataImportDialog;
     delete form;
 }
 
