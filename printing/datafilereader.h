@@ -53,7 +53,7 @@ struct DataReadOptions {
     // The most table cells (records x columns) a read may fill, so a sheet
     // whose few cells lie far apart cannot make millions of empty ones; the
     // rows beyond are not read.
-    qint64 maxTableCells = 20 * 1000 * 1000;
+    qint64 maxTableCells = 8 * 1000 * 1000;
     // For the Sql reader: the Qt SQL driver and the connection string, %1
     // being the file's path in native separators.
     QString sqlDriver = QStringLiteral("QODBC");
