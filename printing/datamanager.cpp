@@ -302,9 +302,8 @@ void DataManager::loadXlsxSheet(const QString &path)
 {
     QStringList sheets;
     if (!readWorkbookSheet(path, 0, &sheets)) {
-        // An empty preview and sheet list, so nothing of an earlier file
-        // stays on show beside this one's path.
-        publishModel();
+        // An empty preview (published by the failed read) and sheet list, so
+        // nothing of an earlier file stays on show beside this one's path.
         emit excelPages({});
         return;
     }
@@ -345,9 +344,10 @@ bool DataManager::readWorkbookSheet(const QString &path, int index, QStringList 
     DataTable table;
     if (!copy.isValid() || !reader->open(copy.path()) || !reader->read(index, &table)) {
         qDebug() << "workbook:" << path << reader->errorString();
+        publishModel();
+        // After the model, whose arrival clears the dialog's last message.
         if (!copy.isValid() || reader->sheetNames().isEmpty())
             emit readFailed(tr("The file is not a workbook that can be read."));
-        publishModel();
         return false;
     }
     if (!reader->errorString().isEmpty())
@@ -378,11 +378,12 @@ void DataManager::setTxtpath(const QString &path)
     auto reader = DataFileReader::create(DataFileReader::Kind::Text, options);
     DataTable table;
     // A file that cannot be opened counts as a file without lines.
-    if (copy.isValid() && reader->open(copy.path()))
+    const bool opened = copy.isValid() && reader->open(copy.path());
+    if (opened)
         reader->read(0, &table);
-    else
-        emit readFailed(tr("The data file could not be read."));
     takeTable(table);
+    if (!opened)
+        emit readFailed(tr("The data file could not be read."));
     qDebug() << "lines" << table.recordCount << "columns" << table.names.size();
     m_currentRecord = 1;
 }
