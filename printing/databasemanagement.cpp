@@ -13,11 +13,31 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+// Shows a long path shortened in the middle, so the file name stays in view;
+// its text is still the whole path.
+class PathLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
+
 QFrame *horizontalLine(const char *name, QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -115,8 +135,10 @@ void DataBaseManagement::setupUi()
     auto *body = new QHBoxLayout();
     body->setObjectName(QStringLiteral("horizontalLayout_3"));
     body->setSpacing(0);
-    const QMargins defaults = body->contentsMargins();
-    body->setContentsMargins(defaults.left(), defaults.top(), defaults.right(), 30);
+    // A nested layout has no margins of its own: the style's stand for the
+    // defaults of a top-level one.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    body->setContentsMargins(margin, margin, margin, 30);
     ui->verticalLayout_2->addLayout(body);
 
     // ---- settings panel --------------------------------------------------
@@ -130,8 +152,7 @@ void DataBaseManagement::setupUi()
 
     auto *settingsOuter = new QVBoxLayout(ui->setWidget);
     settingsOuter->setObjectName(QStringLiteral("verticalLayout_11"));
-    const QMargins outer = settingsOuter->contentsMargins();
-    settingsOuter->setContentsMargins(15, 9, 15, outer.bottom());
+    settingsOuter->setContentsMargins(15, 9, 15, margin);
     auto *settings = new QVBoxLayout();
     settings->setObjectName(QStringLiteral("verticalLayout_12"));
     settingsOuter->addLayout(settings);
@@ -167,7 +188,7 @@ void DataBaseManagement::setupUi()
     auto *pathRow = new QHBoxLayout();
     pathRow->setObjectName(QStringLiteral("horizontalLayout_13"));
     pathRow->addSpacing(5);
-    ui->pathLabel = new QLabel(ui->setWidget);
+    ui->pathLabel = new PathLabel(ui->setWidget);
     ui->pathLabel->setObjectName(QStringLiteral("pathLabel"));
     // A long path must not widen the panel; the whole path is the tool tip.
     ui->pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -233,6 +254,7 @@ void DataBaseManagement::setupUi()
 
     auto *buttonRow = new QHBoxLayout();
     buttonRow->setObjectName(QStringLiteral("horizontalLayout_15"));
+    buttonRow->setSpacing(8);
     ui->sureToolBtn = toolButton("sureToolBtn", ui->setWidget);
     ui->cancleToolBtn = toolButton("cancleToolBtn", ui->setWidget);
     ui->helpToolBtn = toolButton("helpToolBtn", ui->setWidget);
@@ -245,8 +267,7 @@ void DataBaseManagement::setupUi()
     auto *preview = new QVBoxLayout();
     preview->setObjectName(QStringLiteral("verticalLayout"));
     preview->setSpacing(10);
-    const QMargins previewDefaults = preview->contentsMargins();
-    preview->setContentsMargins(previewDefaults.left(), 9, 15, 9);
+    preview->setContentsMargins(margin, 9, 15, 9);
     body->addLayout(preview, 1);
 
     auto *sheetRow = new QHBoxLayout();
