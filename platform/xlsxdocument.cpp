@@ -48,6 +48,9 @@ protected:
     {
         if (m_overLimit || m_readFailed)
             return -1;
+        // QIODevice asks for nothing at times; that is no end of the entry.
+        if (maxSize <= 0)
+            return 0;
         const qint64 room = m_limit - m_total;
         if (room <= 0) {
             // One more byte tells an entry that ends exactly at the limit
@@ -142,24 +145,34 @@ QHash<QString, Relationship> readRelationships(QuaZip *zip, const QString &relsP
     return rels;
 }
 
+// The element's name without a namespace prefix: the hot parts are read
+// without namespace processing, which costs more than the parse itself, and
+// some writers prefix every element ("x:c").
+QStringRef localName(const QXmlStreamReader &xml)
+{
+    const QStringRef name = xml.name();
+    const int colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
 // The text of a string item (<si> or <is>): its <t> and the <t> of its rich
 // runs, without phonetic guides; the reader stands on the item's start.
 QString readStringItem(QXmlStreamReader &xml)
 {
     QString text;
-    const QString end = xml.name().toString();
+    const QString end = localName(xml).toString();
     int depthInPhonetic = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (xml.name() == QLatin1String("rPh"))
+            if (localName(xml) == QLatin1String("rPh"))
                 ++depthInPhonetic;
-            else if (xml.name() == QLatin1String("t") && depthInPhonetic == 0)
+            else if (localName(xml) == QLatin1String("t") && depthInPhonetic == 0)
                 text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (token == QXmlStreamReader::EndElement) {
-            if (xml.name() == QLatin1String("rPh"))
+            if (localName(xml) == QLatin1String("rPh"))
                 --depthInPhonetic;
-            else if (xml.name() == end)
+            else if (localName(xml) == end)
                 break;
         }
     }
@@ -183,6 +196,38 @@ QString readStringItem(QXmlStreamReader &xml)
         text = decoded;
     }
     return text;
+}
+
+// True for a number written as its General format shows it: an optional
+// minus, an integer part without leading zeros, an optional fraction that
+// does not end in 0, 15 digits at most and no exponent.
+bool isShownAsStored(const QString &value)
+{
+    int i = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int start = i;
+    int digits = 0;
+    while (i < value.size() && value.at(i).unicode() >= '0' && value.at(i).unicode() <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (digits == 0 || (digits > 1 && value.at(start) == QLatin1Char('0')))
+        return false;
+    if (i < value.size()) {
+        if (value.at(i) != QLatin1Char('.'))
+            return false;
+        ++i;
+        const int fractionStart = i;
+        while (i < value.size() && value.at(i).unicode() >= '0' && value.at(i).unicode() <= '9') {
+            ++i;
+            ++digits;
+        }
+        if (i != value.size() || i == fractionStart || value.at(i - 1) == QLatin1Char('0'))
+            return false;
+    }
+    // "-0" is shown as 0.
+    if (start == 1 && digits == 1 && value.at(1) == QLatin1Char('0'))
+        return false;
+    return digits <= 15;
 }
 
 // "AB12" -> column 28, row 12; false for anything else or beyond a sheet.
@@ -348,8 +393,9 @@ bool XlsxDocument::readSharedStrings()
     if (!device)
         return false;
     QXmlStreamReader xml(device.get());
+    xml.setNamespaceProcessing(false);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
+        if (xml.readNext() == QXmlStreamReader::StartElement && localName(xml) == QLatin1String("si"))
             m_sharedStrings.append(readStringItem(xml));
     }
     if (xml.hasError()) {
@@ -385,12 +431,16 @@ QString XlsxDocument::cellText(const QString &type, int style, const QString &va
     }
     if (value.isEmpty())
         return QString();
+    const auto kind = style >= 0 && style < m_styleKinds.size() ? CellText::NumberKind(m_styleKinds.at(style))
+                                                                 : CellText::NumberKind::Plain;
+    // Most numbers are stored as they are shown: short decimals need no
+    // round trip through a double.
+    if (kind == CellText::NumberKind::Plain && isShownAsStored(value))
+        return value;
     bool ok = false;
     const double number = value.trimmed().toDouble(&ok);
     if (!ok)
         return value;
-    const auto kind = style >= 0 && style < m_styleKinds.size() ? CellText::NumberKind(m_styleKinds.at(style))
-                                                                 : CellText::NumberKind::Plain;
     return CellText::serialDate(number, m_date1904, kind);
 }
 
@@ -415,30 +465,31 @@ bool XlsxDocument::readSheet(int index, SheetCells *cells)
     }
 
     QXmlStreamReader xml(device.get());
+    xml.setNamespaceProcessing(false);
     int row = 0;
     int column = 0;
     bool inSheetData = false;
     bool full = false;
     while (!xml.atEnd() && !full) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("sheetData"))
+        if (token == QXmlStreamReader::EndElement && localName(xml) == QLatin1String("sheetData"))
             break;
         if (token != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("sheetData")) {
+        if (localName(xml) == QLatin1String("sheetData")) {
             inSheetData = true;
             continue;
         }
         if (!inSheetData)
             continue;
-        if (xml.name() == QLatin1String("row")) {
+        if (localName(xml) == QLatin1String("row")) {
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
             row = ok && r >= 1 && r <= kMaxSheetRows ? r : row + 1;
             column = 0;
             continue;
         }
-        if (xml.name() != QLatin1String("c"))
+        if (localName(xml) != QLatin1String("c"))
             continue;
 
         const QXmlStreamAttributes a = xml.attributes();
@@ -462,16 +513,16 @@ bool XlsxDocument::readSheet(int index, SheetCells *cells)
         while (!xml.atEnd()) {
             const QXmlStreamReader::TokenType inner = xml.readNext();
             if (inner == QXmlStreamReader::StartElement) {
-                if (xml.name() == QLatin1String("v")) {
+                if (localName(xml) == QLatin1String("v")) {
                     value = xml.readElementText(QXmlStreamReader::SkipChildElements);
                     hasValue = true;
-                } else if (xml.name() == QLatin1String("is")) {
+                } else if (localName(xml) == QLatin1String("is")) {
                     inlineText = readStringItem(xml);
                     hasValue = true;
                 } else {
                     xml.skipCurrentElement();
                 }
-            } else if (inner == QXmlStreamReader::EndElement && xml.name() == QLatin1String("c")) {
+            } else if (inner == QXmlStreamReader::EndElement && localName(xml) == QLatin1String("c")) {
                 break;
             }
         }

@@ -19,6 +19,12 @@ DataManager::DataManager(QObject *parent)
 {
 }
 
+DataManager::~DataManager()
+{
+    // The preview model has no parent: it is the manager's.
+    delete m_model;
+}
+
 // ---- record navigation -------------------------------------------------
 
 void DataManager::firstRecord()

@@ -26,6 +26,7 @@ class DataManager : public QObject
 
 public:
     explicit DataManager(QObject *parent = nullptr);
+    ~DataManager() override;
 
     // What getCurrentText answers while no table is loaded.
     static QString noDatabaseText() { return QStringLiteral("no databse!"); }

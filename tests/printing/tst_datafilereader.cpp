@@ -67,6 +67,7 @@ private slots:
     void realWritersReadAlike_data();
     void realWritersReadAlike();
     void columnLimit();
+    void partsBeyondOneBuffer();
     void hostileWorkbooks_data();
     void hostileWorkbooks();
     void farApartCellsBounded();
@@ -275,6 +276,15 @@ void TestDataFileReader::columnLimit()
     QCOMPARE(table.columns.last(), QStringList{"v50"});
     const DataTable all = readFile(DataFileReader::Kind::Workbook, fixture("wide.xlsx"));
     QCOMPARE(all.names.size(), 60);
+}
+
+void TestDataFileReader::partsBeyondOneBuffer()
+{
+    // The sheet part inflates to far more than one read of the stream.
+    const DataTable table = readFile(DataFileReader::Kind::Workbook, fixture("rows.xlsx"));
+    QCOMPARE(table.recordCount, 3000);
+    QCOMPARE(table.columns.value(0).last(), QStringLiteral("C-3000"));
+    QCOMPARE(table.columns.value(1).value(1499), QStringLiteral("1500"));
 }
 
 void TestDataFileReader::hostileWorkbooks_data()
