@@ -284,8 +284,8 @@ void DataManager::setDatapath(const QString &path)
             return;
         }
         DataReadOptions options;
-        options.sqlDriver = QStringLiteral("QODBC");
-        options.connectionString = importConnectionString();
+        options.sqlDriver = m_importDriver;
+        options.connectionString = m_importConnection;
         auto odbc = DataFileReader::create(DataFileReader::Kind::Sql, options);
         DataTable table;
         if (odbc->open(copy.path()) && odbc->read(0, &table)) {

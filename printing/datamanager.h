@@ -38,6 +38,15 @@ public:
     // An xlsx sheet gives at most this many columns to the table.
     static constexpr int kMaxWorkbookColumns = 50;
 
+    // The SQL driver and connection string an import tries first (%1 the
+    // file's path): the spreadsheet ODBC driver, unless a deployment or a
+    // test names another.
+    void setImportConnection(const QString &driver, const QString &connectionString)
+    {
+        m_importDriver = driver;
+        m_importConnection = connectionString;
+    }
+
     QString getDatapath() const { return datapath; }
     QString spliter() const { return m_spliter; }
     int currentRecord() const { return m_currentRecord; }
@@ -138,6 +147,8 @@ private:
     static bool isBoundToColumn(const BaseItem *element);
     static QString lastDotPiece(const QString &path);
 
+    QString m_importDriver = QStringLiteral("QODBC");
+    QString m_importConnection = importConnectionString();
     QString m_spliter = QStringLiteral(",");
     QString datapath;
     QString m_chosenPath;

@@ -15,6 +15,8 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -83,6 +85,7 @@ private slots:
     void workbookSheetBySheet_data();
     void workbookSheetBySheet();
     void fiftyColumnsAtMost();
+    void sqlDriverFirst();
     void headerOnlySheet();
     void unreadableFiles_data();
     void unreadableFiles();
@@ -229,6 +232,38 @@ void TestDataFiles::fiftyColumnsAtMost()
     QCOMPARE(names.mid(0, 4), (QStringList{"1", "10", "11", "12"}));
     QCOMPARE(names.at(11), QStringLiteral("2"));
     QCOMPARE(m_manager->tableData().value("50"), QStringList{"v50"});
+}
+
+void TestDataFiles::sqlDriverFirst()
+{
+    // A driver that lists the file's tables gives the field names of the
+    // first one and every row; QSQLITE stands in for the spreadsheet driver.
+    const QString path = m_dir->filePath("stock.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("create table \"Sheet1$\" (Name text, Count integer)"));
+        QVERIFY(query.exec("insert into \"Sheet1$\" values ('apple', 12), ('pear', 1000000)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+
+    m_manager->setImportConnection(QStringLiteral("QSQLITE"), QStringLiteral("%1"));
+    QSignalSpy pages(m_manager, &DataManager::excelPages);
+    QSignalSpy failures(m_manager, &DataManager::readFailed);
+    m_manager->setDatapath(path);
+    QCOMPARE(m_manager->getTabelname(), (QStringList{"Count", "Name"}));
+    QCOMPARE(m_manager->tableData().value("Name"), (QStringList{"apple", "pear"}));
+    QCOMPARE(m_manager->tableData().value("Count"), (QStringList{"12", "1000000"}));
+    QCOMPARE(m_manager->recordCount(), 3);
+    QCOMPARE(m_manager->m_model->rowCount(), 2);
+    // No workbook behind it: an empty sheet list, and nothing to report.
+    QCOMPARE(pages.count(), 1);
+    QVERIFY(pages.first().first().toStringList().isEmpty());
+    QCOMPARE(failures.count(), 0);
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
 }
 
 void TestDataFiles::headerOnlySheet()
