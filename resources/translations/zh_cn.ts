@@ -201,6 +201,7 @@
     <message><source>Open Database</source><translation>打开数据库</translation></message>
     <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
     <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
+</context>
 <context><name>LXPromptName</name>
 <message><source>Default</source><translation>默认</translation></message>
 <message><source>Keyboard Input</source><translation>键盘输入</translation></message>
