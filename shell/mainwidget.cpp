@@ -9,6 +9,7 @@
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "printing/databasemanagement.h"
 #include "printing/datamanager.h"
 #include "printing/printermanager.h"
 #include "properties/itemmanager.h"
@@ -91,6 +92,7 @@ MainWidget::MainWidget(QWidget *parent)
     tabNames = QStringList{tr("Startup Page")};
 
     g_dataManager = new DataManager();
+    createDataImportDialog();
 
     connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
@@ -114,6 +116,7 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete dataImportDialog;
     delete form;
 }
 

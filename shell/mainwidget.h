@@ -190,6 +190,15 @@ public slots:
     void clipboardDataChangedSlot();
     void databaseButton(int n);
 
+    // Record navigation and the data commands (shell/mainwidgetdata.cpp).
+    void previousRecord();
+    void nextRecord();
+    void firstRecord();
+    void lastRecord();
+    void databaseUpdate();
+    void deleteRecord();
+    void databaseSlot();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -198,6 +207,8 @@ protected:
 private:
     void setupUi();
     void createShortcuts();
+    // Makes the data import dialog and wires it to the data manager.
+    void createDataImportDialog();
     // Inserts elements of the given type with the next press on the canvas.
     void startInsertMode(int itemType, int cursorIndex);
     // The first view of the current scene, or null.
