@@ -228,30 +228,6 @@
 <message><source>Round Rect</source><translation>圆角矩形</translation></message>
 <message><source>Ellipse</source><translation>椭圆</translation></message>
 <message><source>Printer driver not loaded</source><translation>未加载打印机驱动</translation></message>
-<context>
-    <name>DataBaseManagement</name>
-    <message><source>Database</source><translation>数据库</translation></message>
-    <message><source>Import</source><translation>导入</translation></message>
-    <message><source>Select File</source><translation>选择文件</translation></message>
-    <message><source>Path：</source><translation>路径：</translation></message>
-    <message><source>Delete Data</source><translation>删除数据</translation></message>
-    <message><source>Check File</source><translation>查看文件</translation></message>
-    <message><source>Setting</source><translation>设置</translation></message>
-    <message><source>The first line contains the field name</source><translation>首行包含字段名</translation></message>
-    <message><source>Character Segmentation</source><translation>字符分隔</translation></message>
-    <message><source>Comma</source><translation>逗号</translation></message>
-    <message><source>Tab</source><translation>制表符</translation></message>
-    <message><source>User Defined</source><translation>自定义</translation></message>
-    <message><source>Confirm</source><translation>确定</translation></message>
-    <message><source>Cancel</source><translation>取消</translation></message>
-    <message><source>Help</source><translation>帮助</translation></message>
-</context>
-<context>
-    <name>DataManager</name>
-    <message><source>No</source><translation>无</translation></message>
-    <message><source>Open Database</source><translation>打开数据库</translation></message>
-    <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
-    <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
 </context>
 <context><name>LXPromptName</name>
 <message><source>Default</source><translation>默认</translation></message>
@@ -304,5 +280,30 @@
 </context>
 <context><name>RichTextContentFactory</name>
 <message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context>
+    <name>DataBaseManagement</name>
+    <message><source>Database</source><translation>数据库</translation></message>
+    <message><source>Import</source><translation>导入</translation></message>
+    <message><source>Select File</source><translation>选择文件</translation></message>
+    <message><source>Path：</source><translation>路径：</translation></message>
+    <message><source>Delete Data</source><translation>删除数据</translation></message>
+    <message><source>Check File</source><translation>查看文件</translation></message>
+    <message><source>Setting</source><translation>设置</translation></message>
+    <message><source>The first line contains the field name</source><translation>首行包含字段名</translation></message>
+    <message><source>Character Segmentation</source><translation>字符分隔</translation></message>
+    <message><source>Comma</source><translation>逗号</translation></message>
+    <message><source>Tab</source><translation>制表符</translation></message>
+    <message><source>User Defined</source><translation>自定义</translation></message>
+    <message><source>Confirm</source><translation>确定</translation></message>
+    <message><source>Cancel</source><translation>取消</translation></message>
+    <message><source>Help</source><translation>帮助</translation></message>
+</context>
+<context>
+    <name>DataManager</name>
+    <message><source>No</source><translation>无</translation></message>
+    <message><source>Open Database</source><translation>打开数据库</translation></message>
+    <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
+    <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
 </context>
 </TS>
