@@ -615,12 +615,8 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The commands behind these slots are the zoom steps and paper turn, the
-// print job, the data records and import, and the option, feedback, About and
-// update dialogs; the dispatch already reaches them.
-void MainWidget::action_zoomin_triggered() {}
-void MainWidget::action_zoomout_triggered() {}
-void MainWidget::action_paperrotate_triggered() {}
+// The commands behind these slots are the print job and the option,
+// feedback, About and update dialogs; the dispatch already reaches them.
 void MainWidget::multiPrint() {}
 void MainWidget::action_option_triggered() {}
 void MainWidget::action_feedback_triggered() {}
@@ -629,16 +625,6 @@ void MainWidget::action_versionUpdate_triggered()
 {
     emit checkupdate();
 }
-void MainWidget::previousRecord() {}
-void MainWidget::nextRecord() {}
-void MainWidget::firstRecord() {}
-void MainWidget::lastRecord() {}
-void MainWidget::databaseUpdate()
-{
-    g_dataManager->refreshData();
-}
-void MainWidget::deleteRecord() {}
-void MainWidget::databaseSlot() {}
 
 void MainWidget::printProperty(WId owner)
 {

@@ -196,23 +196,13 @@ public slots:
     void action_blackground_triggered();
     void action_group_triggered();
 
-    // Commands the dispatch reaches whose work lies with the paper, zoom,
-    // data, print and dialog commands.
-    void action_zoomin_triggered();
-    void action_zoomout_triggered();
-    void action_paperrotate_triggered();
+    // Commands the dispatch reaches whose work lies with the print job and
+    // the option, feedback, About and update dialogs.
     void multiPrint();
     void action_option_triggered();
     void action_feedback_triggered();
     void action_aboutLorvex_triggered();
     void action_versionUpdate_triggered();
-    void previousRecord();
-    void nextRecord();
-    void firstRecord();
-    void lastRecord();
-    void databaseUpdate();
-    void deleteRecord();
-    void databaseSlot();
 
     void action_open_triggered();
     void openRecentFileSlot(QAction *action);

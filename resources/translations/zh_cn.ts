@@ -1,6 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 <context>
     <name>DlgMoreType</name>
     <message><source>More</source><translation>更多</translation></message>
@@ -177,9 +181,6 @@
 <message><source>Confirm</source><translation>确定</translation></message>
 <message><source>Cancel</source><translation>取消</translation></message>
 </context>
-<context><name>GraphicsScene</name>
-<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
-<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
 <context><name>NewFileBuild</name>
 <message><source>Template</source><translation>模板</translation></message>
 <message><source>My Cloud</source><translation>我的云</translation></message>
