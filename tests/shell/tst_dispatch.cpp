@@ -156,6 +156,7 @@ private slots:
     void extensionMenuRoutes();
     void unlistedCodesDoNothing_data();
     void unlistedCodesDoNothing();
+    void zoomCommandsKeepMillimetres();
     void noDocumentNoCommand();
     void titleBarMenusAreConnected();
     void shortcutsWaitForDocument();
@@ -621,6 +622,40 @@ void TestDispatch::unlistedCodesDoNothing()
     QCOMPARE(documentState(), before);
     QCOMPARE(g_currentScene->undoStack()->count(), 0);
     QCOMPARE(g_currentScene->mode(), int(GraphicsScene::SelectMode));
+}
+
+void TestDispatch::zoomCommandsKeepMillimetres()
+{
+    openDocument();
+    m_text->moveAndResize(0, 0, m_text->w() * 1.2, m_text->h() * 1.37);
+    const auto millimetres = [] {
+        QStringList lines;
+        const double f = 102.0 / 25.4 * g_currentScene->paperItem()->zoomfactor();
+        for (QGraphicsItem *item : g_currentScene->paperItem()->childItems()) {
+            auto *e = qobject_cast<BaseItem *>(item->toGraphicsObject());
+            lines << QStringLiteral("%1 %2 %3 %4 r%5")
+                         .arg(e->x() / f, 0, 'f', 9).arg(e->y() / f, 0, 'f', 9)
+                         .arg(e->w() / f, 0, 'f', 9).arg(e->h() / f, 0, 'f', 9).arg(e->rotation());
+        }
+        return lines;
+    };
+    const QStringList before = millimetres();
+    const double fontSize = m_text->fontsize();
+    const double zoom = g_currentScene->paperItem()->zoomfactor();
+    for (int i = 0; i < 3; ++i) {
+        m_window->onToolButttonTriggered(QStringLiteral("zoomInBtn"));
+        QVERIFY(m_text->fontsize() == fontSize);
+    }
+    QVERIFY(g_currentScene->paperItem()->zoomfactor() > zoom);
+    QCOMPARE(millimetres(), before);
+    for (int i = 0; i < 3; ++i) {
+        m_window->onFileExtensionMenuActionTriggereds(ActionCode::ZoomOut);
+        QVERIFY(m_text->fontsize() == fontSize);
+    }
+    QCOMPARE(millimetres(), before);
+    QVERIFY(qAbs(g_currentScene->paperItem()->zoomfactor() - zoom) < 1e-12);
+    // Zooming is no edit.
+    QCOMPARE(g_currentScene->undoStack()->count(), 0);
 }
 
 void TestDispatch::noDocumentNoCommand()
