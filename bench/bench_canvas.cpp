@@ -169,6 +169,7 @@ int main(int argc, char **argv)
     std::vector<double> zoom;
     std::vector<double> copyOnly;
     std::vector<double> selectAll;
+    std::vector<double> undoPaste;
     for (int run = 0; run < runs; ++run) {
         scene->clearSelection();
         QElapsedTimer clock;
@@ -182,7 +183,9 @@ int main(int argc, char **argv)
         clipboard.push_back(clock.nsecsElapsed() / 1e6);
         copyOnly.push_back(copied);
         // Back to the 1,000 elements; the stack frees the pasted ones.
+        clock.restart();
         scene->undoStack()->undo();
+        undoPaste.push_back(clock.nsecsElapsed() / 1e6);
         scene->undoStack()->clear();
 
         const double z = scene->paperItem()->zoomfactor();
@@ -198,6 +201,7 @@ int main(int argc, char **argv)
     out << "copy and paste of 1000 elements: median " << median(clipboard) << " ms over " << runs
         << " runs (goal < 200 ms)\n";
     out << "  of which copy: median " << median(copyOnly) << " ms\n";
+    out << "undo of that paste: median " << median(undoPaste) << " ms\n";
     out << "select all of 1000 elements: median " << median(selectAll) << " ms\n";
     out << "zoom in and out of 1000 elements: median " << median(zoom) << " ms over " << runs
         << " runs (goal < 200 ms)\n";
