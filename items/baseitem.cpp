@@ -173,7 +173,7 @@ void BaseItem::paperGeometryAboutToChange()
 QRectF BaseItem::boundingRect() const
 {
     const QRectF r = itemRect();
-    const double p = UnitConversion::mmToPx(property("linewidth").toDouble());
+    const double p = ItemAttributes::toPixels(this, property("linewidth").toDouble());
     return QRectF(r.x() - kFrameMargin - p / 2, r.y() - kFrameMargin - p / 2,
                   m_w + 2 * kFrameMargin + p, m_h + 2 * kFrameMargin + p);
 }
@@ -255,7 +255,7 @@ void BaseItem::setH(double h)
     if (m_itemtype == Barcode)
         refreshContent();
     else if (m_itemtype == Text)
-        setProperty("fontsize", UnitConversion::pxToPt(m_h / UnitConversion::usableZoom(paper())));
+        setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
 }
 
 void BaseItem::setFocusitem(bool focusitem)

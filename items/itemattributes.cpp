@@ -275,6 +275,12 @@ bool ItemAttributes::HistoryReplay::active()
     return s_replayDepth > 0;
 }
 
+double ItemAttributes::zoomOf(const BaseItem *element)
+{
+    const PaperItem *paper = element->paper();
+    return paper ? UnitConversion::usableZoom(paper) : UnitConversion::currentZoom();
+}
+
 double ItemAttributes::toMillimetres(const BaseItem *element, double px)
 {
     const PaperItem *paper = element->paper();

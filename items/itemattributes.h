@@ -88,6 +88,9 @@ public:
 // paper: an element in a background tab or in the print copy converts by
 // its own document, not by the current one.
 double toMillimetres(const BaseItem *element, double px);
+// The zoom of the element's own paper (the current document's while it has
+// none): what its painting and sizing scale by.
+double zoomOf(const BaseItem *element);
 double toPixels(const BaseItem *element, double mm);
 // A value as the panel and the relay signals carry it (millimetres for the
 // Millimetre unit, whole degrees for rotate) from the held value, and back.
