@@ -12,6 +12,7 @@
 #include "items/unitconversion.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
+#include "shell/maintitlewidget.h"
 #include "shell/mainwidget.h"
 #include "shell/messagewidget.h"
 #include "shell/tabbuttonwidget.h"
@@ -184,6 +185,7 @@ private slots:
     void exports();
     void closeModified_data();
     void closeModified();
+    void closingATabShowsTheNewCurrentState();
     void statusTexts();
     void viewRefitsItsOwnDocument();
     void readLabelKeepsStoredZoomUntilBuilt();
@@ -694,6 +696,33 @@ void TestDocumentTabs::closeModified()
     w.action_close_triggered();
     QVERIFY(none.finished());
     QCOMPARE(tabs()->count(), 1);
+}
+
+void TestDocumentTabs::closingATabShowsTheNewCurrentState()
+{
+    // Tabs a and b, only b modified; closing a leaves b current, and the
+    // header, Save and the close question all speak of b.
+    MainWidget &w = *m_window;
+    w.createLabelTab(0, paper(40, 30), QString());
+    w.createLabelTab(0, paper(40, 30), QString());
+    const QString b = headerName();
+    setModified(true);
+    tabs()->setCurrentIndex(1);
+    QVERIFY(!isModified());
+    QVERIFY(!w.form->mainTitleWidget->isSaveEnabled());
+
+    w.action_close_triggered();
+    QCOMPARE(tabs()->count(), 2);
+    QCOMPARE(headerName(), b);
+    QVERIFY(isModified());
+    QVERIFY(w.form->mainTitleWidget->isSaveEnabled());
+
+    ModalScript script;
+    script.answerMessage(3);
+    w.action_close_triggered();
+    QVERIFY(script.finished());
+    QCOMPARE(script.messages, QStringList{QStringLiteral("Do you want to save the file?")});
+    QCOMPARE(tabs()->count(), 2);
 }
 
 void TestDocumentTabs::statusTexts()
