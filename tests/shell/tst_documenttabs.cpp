@@ -587,6 +587,16 @@ void TestDocumentTabs::exports()
     // settles first, or its resize of the view would refit the label.
     QCoreApplication::processEvents();
     g_currentScene->zoomItems(label->zoomfactor(), 1.0);
+    // A rectangle that sticks out past the label's right edge: the canvas
+    // frames it in red, an export shows the label as it prints.
+    RectItemParams sticking;
+    sticking.l = UnitConversion::mmToPx(28);
+    sticking.t = UnitConversion::mmToPx(10);
+    sticking.w = UnitConversion::mmToPx(20);
+    sticking.h = UnitConversion::mmToPx(6);
+    auto *outside = new RectItem(label);
+    outside->applyItemParams(sticking);
+    QVERIFY(outside->markOutsidePaper());
 
     ModalScript script;
     script.answerFileDialog(filePath(QStringLiteral("export")));
@@ -642,6 +652,17 @@ void TestDocumentTabs::exports()
         QVERIFY(picture.height() > picture.width());
     else
         QVERIFY(picture.width() > picture.height());
+
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                ++red;
+        }
+    }
+    QCOMPARE(red, 0);
+    QVERIFY(outside->markOutsidePaper());
 
     const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
     const QColor corner = picture.pixelColor(1, 1);
