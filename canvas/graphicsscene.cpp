@@ -163,6 +163,17 @@ QRectF GraphicsScene::selectionBoundingRect() const
     return bounds;
 }
 
+void GraphicsScene::changeSelectionAtOnce(const std::function<void()> &change)
+{
+    const bool outer = !m_selectionBatch;
+    m_selectionBatch = true;
+    change();
+    if (outer) {
+        m_selectionBatch = false;
+        selectionChangedSlot();
+    }
+}
+
 void GraphicsScene::selectionChangedSlot()
 {
     if (m_selectionBatch)

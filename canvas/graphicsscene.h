@@ -12,6 +12,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <functional>
+
 class BaseItem;
 class ItemFactory;
 class PaperItem;
@@ -62,6 +64,10 @@ public:
     void setPasteAvailable(bool available) { m_pasteAvailable = available; }
     // Set from a mouse press on the canvas until the following release.
     bool isMouseHeld() const { return m_mouseHeld; }
+
+    // Runs a change of many elements' selection as one: the panel and the
+    // command states follow once, at its end, instead of at every element.
+    void changeSelectionAtOnce(const std::function<void()> &change);
 
     QList<BaseItem *> selectedUnlockedItems() const;
     // Position in the parent and (w, h) of each selectedUnlockedItems() entry.

@@ -92,16 +92,18 @@ void GraphicsScene::takeOutItems(const QList<QGraphicsItem *> &items)
 {
     QList<BaseItem *> elements;
     QList<int> zValues;
-    m_selectionBatch = true;
-    for (QGraphicsItem *item : items) {
-        BaseItem *element = asElement(item);
-        elements.append(element);
-        zValues.append(int(element->zValue()));
-        Stacking::takeOff(element);
-    }
-    m_selectionBatch = false;
-    if (!items.isEmpty())
-        selectionChangedSlot();
+    const auto takeOff = [&] {
+        for (QGraphicsItem *item : items) {
+            BaseItem *element = asElement(item);
+            elements.append(element);
+            zValues.append(int(element->zValue()));
+            Stacking::takeOff(element);
+        }
+    };
+    if (items.isEmpty())
+        takeOff();
+    else
+        changeSelectionAtOnce(takeOff);
     Stacking::renumberChildren(m_paperItem);
     m_undoStack->push(new CutDeleteItemUndoCommand(elements, zValues));
 }
@@ -195,11 +197,10 @@ void GraphicsScene::pasteItems()
         }
         // One selection change for the whole paste, not one per element: each
         // would rebuild the command states over the growing selection.
-        m_selectionBatch = true;
-        for (BaseItem *element : qAsConst(elements))
-            element->setSelected(true);
-        m_selectionBatch = false;
-        selectionChangedSlot();
+        changeSelectionAtOnce([&elements] {
+            for (BaseItem *element : qAsConst(elements))
+                element->setSelected(true);
+        });
         m_undoStack->push(new CreatePasteItemUndoCommand(elements, zValues));
     }
     setPasteOffset(pasteOffset() + QPointF(kPasteStep, kPasteStep));

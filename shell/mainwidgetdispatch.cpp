@@ -342,8 +342,9 @@ void MainWidget::action_group_triggered() {}
 
 void MainWidget::action_allselect_triggered()
 {
-    if (g_currentScene)
-        emit g_currentScene->selectItemSignal();
+    // Every element selects itself on the signal; the panel follows once.
+    if (GraphicsScene *scene = g_currentScene)
+        scene->changeSelectionAtOnce([scene] { emit scene->selectItemSignal(); });
 }
 
 void MainWidget::action_undo_triggered()
