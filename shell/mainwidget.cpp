@@ -42,9 +42,12 @@
 
 namespace {
 // The fit zoom leaves this much room round the label, and keeps room for the
-// property area when it is about to be shown but not laid out yet.
+// property area when it is about to be shown but not laid out yet: the area
+// at its widest (290) with the splitter handle (7), which is what it takes
+// once laid out in any window wide enough for a label, so the fit is the
+// same before and after the layout catches up.
 const int fitMargin = 100;
-const int hiddenPanelReserve = 310;
+const int hiddenPanelReserve = 297;
 }
 
 void loadStyleSheet(const QString &path)
@@ -73,6 +76,10 @@ MainWidget::MainWidget(QWidget *parent)
                                                form->mainTitleWidget, form->mainCenterWidget);
     initActionStates();
 
+    FootWidget *foot = form->mainFootWidget;
+    foot->setPrinterList(g_printerList);
+    foot->setCurrentDiverBox(g_printerName);
+
     setAcceptDrops(true);
 
     IOManager::instance()->readConfig();
@@ -87,10 +94,24 @@ MainWidget::MainWidget(QWidget *parent)
 
     g_dataManager = new DataManager();
 
-    connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
+    // The data manager's path reaches the status bar by signature, as the
+    // import dialog's connections do.
+    connect(g_dataManager, SIGNAL(datapathChanged(QString)), foot, SLOT(setSqlstate(QString)));
+
+    // The chrome's commands go to the dispatchers by signature.
+    MainTitleWidget *title = form->mainTitleWidget;
+    connect(title, SIGNAL(onFileMenuActionSignals(int)), this, SLOT(onFileMenuActionTriggereds(int)));
+    connect(title, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
+    connect(title, SIGNAL(onFileExtensionMenuSignals(int)), this, SLOT(onFileExtensionMenuActionTriggereds(int)));
+    connect(form->mainToolWidget, SIGNAL(onToolButtonTriggeredSignal(QString)), this,
+            SLOT(onToolButttonTriggered(QString)));
+    connect(form->mainLeftMenuWidget, SIGNAL(onLeftMenuTriggeredsSignals(int)), this, SLOT(onLeftMenuTriggered(int)));
+    connect(foot, &FootWidget::onDriverBoxChanged, this, &MainWidget::setPrinterDefalt);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
     connect(tabs, &CenterTabWidget::currentTabClosedSignal, this, &MainWidget::action_close_triggered);
     connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
+    connect(this, &MainWidget::paperTextChanged, foot, &FootWidget::setPaperText);
+    connect(this, &MainWidget::locationTextChanged, foot, &FootWidget::setLocationText);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWidget::clipboardDataChangedSlot);
 
     createShortcuts();
@@ -462,6 +483,7 @@ void MainWidget::setActionStates(const QMap<int, QVariant> &states)
 void MainWidget::initActionStates()
 {
     setActionStates(ActionMaps::instance()->stateMap(ActionMaps::NoDocument));
+    form->mainFootWidget->setPrinterComboEnabled(true);
 }
 
 void MainWidget::applyDocumentActionStates(bool modified)
@@ -474,6 +496,7 @@ void MainWidget::applyDocumentActionStates(bool modified)
         g_currentScene->setPasteAvailable(true);
     }
     setActionStates(states);
+    form->mainFootWidget->setPrinterComboEnabled(true);
 }
 
 void MainWidget::updateSelectionActions(const QList<QGraphicsItem *> &items)

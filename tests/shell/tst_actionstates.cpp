@@ -40,9 +40,6 @@ const QList<int> kSwitchedCodes{0, 1, 4, 5, 13, 14, 15, 0x1001, 0x1002, 0x1003, 
 // Expected state of a widget after a map: on, off, or as it was before.
 enum Expect { Off = 0, On = 1, Unchanged = -1 };
 
-const char *const kToolButtons[] = {"newFileBtn", "saveBtn",  "printBtn",    "labelSizeBtn", "zoomInBtn",
-                                    "copyBtn",    "pasteBtn", "undoBtn",     "updateBtn",    "dataBaseBtn"};
-const char *const kPaletteButtons[] = {"text", "blackWhite", "rotate"};
 
 PaperParams paper(double w, double h)
 {
@@ -140,12 +137,6 @@ private slots:
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        // The bars switch their buttons by object name; these stand in for
-        // the buttons they will carry.
-        for (const char *name : kToolButtons)
-            (new QToolButton(m_window->form->mainToolWidget))->setObjectName(QLatin1String(name));
-        for (const char *name : kPaletteButtons)
-            (new QToolButton(m_window->form->mainLeftMenuWidget))->setObjectName(QLatin1String(name));
     }
 
     void cleanupTestCase()
