@@ -2,6 +2,8 @@
 
 #include "shell/leftmenuwidget.h"
 
+#include "items/actioncodes.h"
+
 #include "shell/imagehelper.h"
 #include "shell/listviewtoolbutton.h"
 
@@ -23,17 +25,17 @@ struct PaletteButton {
 
 // Top to bottom; the divider goes between Reverse and Rotate.
 const PaletteButton kButtons[] = {
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Text"), "text", 0x2003, 0, false},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Rich Text"), "richtext", 0x2002, 1, false},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "BarCode"), "barcode", 0x2004, 2, true},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "QRCode"), "qrcode", 0x2005, 3, true},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Image"), "image", 0x2006, 4, false},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Graph"), "rects", 0x2008, 7, true},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Icon"), "fonticon", 0x2009, 8, false},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Reverse"), "blackWhite", 0x200a, 6, false},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Rotate"), "rotate", 34, 10, true},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Align"), "alignment", 26, 11, true},
-    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Layer"), "lay", 37, 12, true},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Text"), "text", ActionCode::InsertText, 0, false},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Rich Text"), "richtext", ActionCode::InsertRichText, 1, false},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "BarCode"), "barcode", ActionCode::InsertBarcode, 2, true},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "QRCode"), "qrcode", ActionCode::InsertQrCode, 3, true},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Image"), "image", ActionCode::InsertImage, 4, false},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Graph"), "rects", ActionCode::InsertRect, 7, true},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Icon"), "fonticon", ActionCode::InsertFontIcon, 8, false},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Reverse"), "blackWhite", ActionCode::Reverse, 6, false},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Rotate"), "rotate", ActionCode::RotateRight, 10, true},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Align"), "alignment", ActionCode::AlignLeft, 11, true},
+    {QT_TRANSLATE_NOOP("LeftMenuWidget", "Layer"), "lay", ActionCode::MoveUp, 12, true},
 };
 const int kButtonsAboveDivider = 8;
 
@@ -44,12 +46,12 @@ struct CodeButtons {
 
 // The palette buttons each code switches, in switching order.
 const CodeButtons kCodeButtons[] = {
-    {0x2001, {"text", "richtext", "barcode", "qrcode", "image", "rects", "fonticon", "blackWhite"}},
-    {0x200a, {"blackWhite"}},
-    {0x3001, {"rotate", "lay", "alignment"}},
-    {0x3004, {"alignment"}},
-    {0x3005, {"rotate"}},
-    {0x3006, {"lay"}},
+    {ActionCode::InsertGroup, {"text", "richtext", "barcode", "qrcode", "image", "rects", "fonticon", "blackWhite"}},
+    {ActionCode::Reverse, {"blackWhite"}},
+    {ActionCode::ArrangeGroup, {"rotate", "lay", "alignment"}},
+    {ActionCode::AlignMenu, {"alignment"}},
+    {ActionCode::RotateMenu, {"rotate"}},
+    {ActionCode::LayerMenu, {"lay"}},
 };
 
 const QString kPaletteBackground = QStringLiteral("#f7f7f7");
