@@ -156,6 +156,58 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    void noDocumentLeavesOnlyNewOpenAndTheMenusWithoutDocument()
+    {
+        setAllSwitched(true);
+        m_window->initActionStates();
+        // The tool bar: New and Open only.
+        const QList<QToolButton *> tools = m_window->form->mainToolWidget->findChildren<QToolButton *>();
+        QCOMPARE(tools.size(), 21);
+        for (QToolButton *tool : tools) {
+            const bool usable = tool->objectName() == QLatin1String("newFileBtn")
+                || tool->objectName() == QLatin1String("openFileBtn");
+            QVERIFY2(tool->isEnabled() == usable, qPrintable(tool->objectName()));
+        }
+        // The palette: nothing, every text greyed.
+        const QList<ListViewToolButton *> palette = m_window->form->mainLeftMenuWidget->buttons();
+        QCOMPARE(palette.size(), 11);
+        for (ListViewToolButton *button : palette) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+            QVERIFY(button->styleSheet().contains(QLatin1String("color:#5d5d5d")));
+        }
+        // The File menu: New, Open, Share, Option, Help and Exit.
+        QStringList usable;
+        for (QAction *action : titleBar()->fileButton()->fileMenu()->actions()) {
+            if (!action->isSeparator() && action->isEnabled())
+                usable << action->text();
+        }
+        QCOMPARE(usable, (QStringList{"New", "Open", "Share", "Option", "Help", "Exit"}));
+        // Beside it only the Help menu.
+        QStringList menus;
+        for (QAction *action : titleBar()->fileButton()->extensionMenu()->actions()) {
+            if (action->isEnabled())
+                menus << action->text();
+        }
+        QVERIFY(menus.contains(QStringLiteral("Help")));
+        QVERIFY(!entry(QStringLiteral("zoomIn"))->isEnabled());
+        QVERIFY(!entry(QStringLiteral("mtext"))->isEnabled());
+        QVERIFY(!entry(QStringLiteral("setDataBase"))->isEnabled());
+    }
+
+    void greyedRecordButtonsKeepTheirLook()
+    {
+        // "Last" and "Database" look the same whether usable or not; the
+        // other record buttons grey.
+        auto picture = [this](const char *name, QIcon::Mode mode) {
+            auto *button = qobject_cast<QToolButton *>(toolButton(QLatin1String(name)));
+            return button->icon().pixmap(QSize(16, 16), mode).toImage();
+        };
+        for (const char *name : {"lastBtn", "dataBaseBtn"})
+            QCOMPARE(picture(name, QIcon::Disabled), picture(name, QIcon::Normal));
+        for (const char *name : {"firstBtn", "nextBtn", "updateBtn"})
+            QVERIFY(picture(name, QIcon::Disabled) != picture(name, QIcon::Normal));
+    }
+
     void startsWithNoDocument()
     {
         // The state right after start-up, before any test switched anything.
