@@ -42,6 +42,10 @@ FootWidget::FootWidget(QWidget *parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setupForm();
+    // The texts grow with file names, paths and mouse positions; they must
+    // never widen the window, so in a narrow window they are cut at the
+    // right instead.
+    setMinimumWidth(1);
     m_form->footArrowWdiget->hide();
     if (auto *window = qobject_cast<MainWidget *>(parent))
         connect(window, &MainWidget::windowMaxChangedSignal, this, &FootWidget::setArrowWidget);

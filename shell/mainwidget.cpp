@@ -43,12 +43,9 @@
 
 namespace {
 // The fit zoom leaves this much room round the label, and keeps room for the
-// property area when it is about to be shown but not laid out yet: the area
-// at its widest (290) with the splitter handle (7), which is what it takes
-// once laid out in any window wide enough for a label, so the fit is the
-// same before and after the layout catches up.
+// property area when it is about to be shown but not laid out yet.
 const int fitMargin = 100;
-const int hiddenPanelReserve = 297;
+const int hiddenPanelReserve = 310;
 }
 
 void loadStyleSheet(const QString &path)
@@ -352,6 +349,9 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
             this, &MainWidget::verticalScrollBarRangeChangedSlot);
 
     applyDocumentActionStates(false);
+    // A label read from a file is named and sized in the status bar as soon
+    // as it shows, not only once the user comes back to its tab.
+    showPaperText(tabs->indexOf(view));
 }
 
 void MainWidget::tabWidget_currentChanged(int index)

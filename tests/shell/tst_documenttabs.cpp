@@ -786,9 +786,7 @@ void TestDocumentTabs::readLabelKeepsStoredZoomUntilBuilt()
     QCoreApplication::sendEvent(view, &resize);
     QCOMPARE(g_currentScene->paperItem()->zoomfactor(), 2.5);
     QTRY_VERIFY(!view->isFittingSuspended());
-    // The event loop also lays out the new tab header, which may narrow the
-    // property area: the label fits the tab area as it is then.
-    QCOMPARE(g_currentScene->paperItem()->zoomfactor(), w.calcFitZoom(40, 30, 0));
+    QCOMPARE(g_currentScene->paperItem()->zoomfactor(), fit);
 
     // A stored zoom of 0 never reaches a division.
     params.zoomfactor = 0;
@@ -796,7 +794,7 @@ void TestDocumentTabs::readLabelKeepsStoredZoomUntilBuilt()
     view = qobject_cast<GraphicsView *>(tabs()->currentWidget());
     QCoreApplication::sendEvent(view, &resize);
     view->resumeFitting();
-    QCOMPARE(g_currentScene->paperItem()->zoomfactor(), w.calcFitZoom(40, 30, 0));
+    QCOMPARE(g_currentScene->paperItem()->zoomfactor(), fit);
 }
 
 void TestDocumentTabs::exitClosesFromLastTab()

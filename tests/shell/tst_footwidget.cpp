@@ -171,6 +171,17 @@ private slots:
             window.setWindowMaxState(true);
             QVERIFY(!foot->form()->footArrowWdiget->isVisible());
 
+            // A label read from a file is named and sized at once.
+            window.openDocument(QStringLiteral(TESTS_SOURCE_DIR "/document/fixtures/label-3.0.0.lvz"));
+            QVERIFY(foot->form()->paperLabel->text().startsWith(QLatin1String("Label:(label-3)")));
+
+            // Long texts are cut, never widen the window.
+            const int width = window.width();
+            foot->setSqlstate(QStringLiteral("/data/") + QString(300, QLatin1Char('x')) + QStringLiteral(".xlsx"));
+            foot->setLocationText(QStringLiteral("Location:12345.67mm 12345.67mm"));
+            QCoreApplication::processEvents();
+            QCOMPARE(window.width(), width);
+
             // A printer chosen in the status bar becomes the current one.
             foot->setPrinterList({QStringLiteral("TL-1"), QStringLiteral("TL-2")});
             foot->setCurrentDiverBox(QStringLiteral("TL-2"));
