@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -88,6 +90,29 @@ private slots:
         } while (reader.jumpToNextImage());
         QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64}));
         QVERIFY(!QIcon(QStringLiteral(":/titleIcon/Lorvex.ico")).pixmap(32, 32).isNull());
+    }
+
+    void windowsFontFamiliesResolve_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shownAs");
+        // The Windows families the program and its labels ask for, and the
+        // installed family the install script's aliases map them to.
+        QTest::newRow("YaHei, Chinese name") << QStringLiteral("微软雅黑") << "Noto Sans CJK SC";
+        QTest::newRow("YaHei") << "Microsoft YaHei" << "Noto Sans CJK SC";
+        QTest::newRow("YaHei UI") << "Microsoft YaHei UI" << "Noto Sans CJK SC";
+        QTest::newRow("ADMUI3Lg") << "ADMUI3Lg" << "Noto Sans CJK SC";
+        QTest::newRow("SimSun") << "SimSun" << "Noto Serif CJK SC";
+        QTest::newRow("SimSun, Chinese name") << QStringLiteral("宋体") << "Noto Serif CJK SC";
+    }
+
+    void windowsFontFamiliesResolve()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shownAs);
+        QFont font(family);
+        font.setPixelSize(12);
+        QCOMPARE(QFontInfo(font).family(), shownAs);
     }
 
     void greyPicturesMatchTheirNormalOnes()
