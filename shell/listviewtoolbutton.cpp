@@ -119,9 +119,9 @@ ListViewToolButton::ListViewToolButton(const QString &text, const QString &iconP
     m_form->rightBtn->setIcon(QIcon(ImageHelper::instance()->leftToolIconPath(kArrowIconIndex)));
     m_form->rightBtn->setIconSize(QSize(20, 35));
     m_form->rightBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // The palette is 120 pixels wide: with slim side margins and the arrow no
-    // wider than its picture, the English texts fit beside their icons; slim
-    // top and bottom margins keep the column within a 600-pixel screen.
+    // The palette is 120 pixels wide: with the arrow no wider than its
+    // picture the English texts fit beside their icons; a slim top margin
+    // keeps the column within a 600-pixel screen.
     m_form->horizontalLayout->setContentsMargins(2, 2, 0, 0);
     m_form->rightBtn->setFixedWidth(20);
 
@@ -305,9 +305,9 @@ void ListViewToolButton::setupForm()
     m_form->horizontalLayout = row;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(0);
-    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    row->setContentsMargins(margin, 6, style()->pixelMetric(QStyle::PM_LayoutRightMargin),
-                            style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    // A nested layout's default margins are 0: the main part hangs from the
+    // top like a tab, flush with the bottom edge.
+    row->setContentsMargins(0, 6, 0, 0);
 
     auto *left = new QToolButton(this);
     m_form->leftBtn = left;
