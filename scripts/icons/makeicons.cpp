@@ -973,6 +973,32 @@ std::vector<Picture> pictures()
         polygon(p, poly({{3, 1}, {3, 11}, {9, 6}}), QColor(), 0, kWhite);
     });
     add("pcicon/printericon/printDrive.png", title, 32, [](QPainter &p) { labelPrinter(p, QRectF(0, 0, 32, 32)); });
+    // The new-label dialog's "My Cloud" page: a large soft cloud with a label
+    // rising into it, in the program's blues, for a service still to come.
+    add("pcicon/startPage/myCloud.png", QSize(240, 170), 0, [](QPainter &p) {
+        ellipse(p, {120, 156}, 84, 9, QColor(), 0, QColor(0x3f, 0x95, 0xe5, 40));
+        QPainterPath shape;
+        shape.addEllipse(QPointF(70, 98), 42, 36);
+        shape.addEllipse(QPointF(118, 70), 52, 50);
+        shape.addEllipse(QPointF(172, 96), 40, 38);
+        shape.addRoundedRect(QRectF(48, 90, 146, 44), 22, 22);
+        shape.setFillRule(Qt::WindingFill);
+        const QPainterPath cloudShape = shape.simplified();
+        QLinearGradient fill(0, 20, 0, 134);
+        fill.setColorAt(0, QColor(0xe9, 0xf3, 0xfd));
+        fill.setColorAt(1, kLight);
+        p.setPen(pen(QColor(0x9c, 0xc8, 0xf2), 2.5));
+        p.setBrush(fill);
+        p.drawPath(cloudShape);
+        // a label with a barcode on its way up, and the arrow that lifts it
+        roundBox(p, QRectF(96, 64, 48, 34), 4, kInk, 2, kWhite);
+        const qreal bars[] = {103, 106, 108.5, 112, 115, 117, 121, 124, 126.5, 130, 133};
+        for (int i = 0; i < 11; ++i)
+            box(p, QRectF(bars[i], 71, (i % 3 == 0) ? 2 : 1.2, 16), kBlue);
+        strokeLine(p, {103, 91}, {137, 91}, kGrey, 1.6);
+        strokeLine(p, {120, 146}, {120, 110}, kBlue, 5);
+        polygon(p, poly({{107, 116}, {120, 102}, {133, 116}}), QColor(), 0, kBlue);
+    });
 
     // Line styles in device pixels so every dash lands on whole pixels:
     // patterns in pixels, on and off alternating.
@@ -1006,6 +1032,93 @@ std::vector<Picture> pictures()
             polygon(p, poly({{0, 0}, {9, 0}, {4.5, 4.5}}), QColor(), 0, c);
         });
     }
+
+    // Group buttons of the property panel: a chevron open (down) or closed (right).
+    const QColor groupBlue(0x39, 0x8d, 0xee);
+    add(pro + "proTitleArrow.png", panel, 0, [groupBlue](QPainter &p) {
+        p.setPen(QPen(groupBlue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(poly({{4, 6}, {8, 10}, {12, 6}}));
+    });
+    add(pro + "proTitleArrowClose.png", panel, 0, [groupBlue](QPainter &p) {
+        p.setPen(QPen(groupBlue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(poly({{6, 4}, {10, 8}, {6, 12}}));
+    });
+    // Drop-down arrow of the panel's combo boxes.
+    add(pro + "arrow_down_normal.png", QSize(10, 6), 0, [](QPainter &p) {
+        p.setPen(QPen(QColor(0x6e, 0x6e, 0x6e), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(poly({{1, 1}, {5, 5}, {9, 1}}));
+    });
+
+    // Style buttons of the panel (32 x 28, shown as border images): a plain
+    // key and, without "_normal" in the name, the same key switched on.
+    const QSize styleKey(32, 28);
+    using Glyph = std::function<void(QPainter &, const QColor &)>;
+    auto styleButton = [&](const QString &name, Glyph glyph) {
+        for (bool on : {false, true}) {
+            const QString file = pro + name + (on ? QString() : QStringLiteral("_normal")) + ".png";
+            add(file, styleKey, 0, [on, glyph](QPainter &p) {
+                const QColor face = on ? kLight : QColor(0xfc, 0xfc, 0xfc);
+                const QColor edge = on ? kBlue : QColor(0xcc, 0xcc, 0xcc);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.fillRect(QRect(0, 0, 32, 28), face);
+                p.setPen(edge);
+                p.drawRect(QRect(0, 0, 31, 27));
+                p.setRenderHint(QPainter::Antialiasing, true);
+                glyph(p, on ? kBlue : kInk);
+            });
+        }
+    };
+    auto textLines = [](int align) {
+        return [align](QPainter &p, const QColor &c) {
+            const int lengths[4] = {16, 10, 16, 10};
+            for (int i = 0; i < 4; ++i) {
+                const int len = lengths[i];
+                const int x = align == 0 ? 8 : align == 1 ? 16 - len / 2 : 24 - len;
+                p.fillRect(QRect(x, 8 + i * 3, len, 2), c);
+            }
+        };
+    };
+    auto letter = [](const QString &text, bool bold, bool italic) {
+        return [=](QPainter &p, const QColor &c) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(15);
+            f.setBold(bold);
+            f.setItalic(italic);
+            p.setFont(f);
+            p.setPen(c);
+            p.drawText(QRect(0, 0, 32, 27), Qt::AlignCenter, text);
+        };
+    };
+    styleButton("pro_left", textLines(0));
+    styleButton("pro_middle", textLines(1));
+    styleButton("pro_right", textLines(2));
+    styleButton("pro_blod", letter(QStringLiteral("B"), true, false));
+    styleButton("pro_italic", letter(QStringLiteral("I"), false, true));
+    styleButton("pro_underLine", [letter](QPainter &p, const QColor &c) {
+        letter(QStringLiteral("U"), false, false)(p, c);
+        p.fillRect(QRectF(10, 21, 12, 1.5), c);
+    });
+    styleButton("pro_del", [letter](QPainter &p, const QColor &c) {
+        letter(QStringLiteral("S"), false, false)(p, c);
+        p.fillRect(QRectF(9, 13.5, 14, 1.5), c);
+    });
+    styleButton("pro_mirror", [](QPainter &p, const QColor &c) {
+        // A shape and its mirror image about a dashed axis.
+        polygon(p, poly({{14, 7}, {14, 21}, {7, 21}}), c, 1.2, c);
+        polygon(p, poly({{18, 7}, {18, 21}, {25, 21}}), c, 1.2, Qt::NoBrush);
+        p.setPen(QPen(c, 1, Qt::DashLine));
+        p.drawLine(QPointF(16, 5), QPointF(16, 23));
+    });
+    styleButton("pro_hf", [](QPainter &p, const QColor &c) {
+        // Inverse print: light letter on a dark block.
+        roundBox(p, QRectF(8.5, 6.5, 15, 15), 1.5, QColor(), 0, c);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(12);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(kWhite);
+        p.drawText(QRectF(8.5, 6.5, 15, 15), Qt::AlignCenter, QStringLiteral("A"));
+    });
 
     // Splitter handle button (7 x 40): a grey tab with the direction arrow.
     add("pcicon/other/leftArrow.png", QSize(7, 40), 0, [](QPainter &p) {
