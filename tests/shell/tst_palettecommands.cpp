@@ -10,13 +10,19 @@
 #include "items/constants.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
+#include "shell/footwidget.h"
 #include "shell/leftmenuwidget.h"
 #include "shell/listviewtoolbutton.h"
 #include "shell/mainwidget.h"
+#include "shell/toolbar.h"
 
 #include <zint.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -67,6 +73,36 @@ private slots:
         g_mainWidget = nullptr;
         delete m_window;
         setProgramDirectory(QString());
+    }
+
+    void newLabelFromTheToolBar()
+    {
+        // New on the tool bar opens the new-label dialog; its New button
+        // makes the label tab, which the status bar names.
+        CenterTabWidget *tabs = m_window->centerWidget()->tabWidget();
+        const int before = tabs->count();
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *create = dialog ? dialog->findChild<QAbstractButton *>(QStringLiteral("newLabelToolButton")) : nullptr;
+            if (create) {
+                answered = true;
+                create->click();
+            } else if (dialog) {
+                dialog->close();
+            }
+        });
+        QTest::mouseClick(m_window->form->mainToolWidget->findChild<QToolButton *>(QStringLiteral("newFileBtn")),
+                          Qt::LeftButton);
+        QVERIFY(answered);
+        QCOMPARE(tabs->count(), before + 1);
+        QVERIFY(m_window->form->mainFootWidget->form()->paperLabel->text().startsWith(
+            QLatin1String("Label:(New Label Template")));
+        // The palette is usable now; arranging needs a selection first.
+        QVERIFY(m_window->form->mainLeftMenuWidget->button(QStringLiteral("text"))->isEnabled());
+        QVERIFY(!m_window->form->mainLeftMenuWidget->button(QStringLiteral("alignment"))->isEnabled());
+        m_window->setActionStates({{4, false}});
+        m_window->action_close_triggered();
     }
 
     void paletteInsertsWhatItShows_data()
