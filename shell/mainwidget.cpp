@@ -393,8 +393,11 @@ void MainWidget::removeDocumentTab(int index)
     if (index < tabNames.size())
         tabNames.removeAt(index);
     QWidget *page = tabs->widget(index);
-    tabs->removeTab(index);
+    // The header goes first: removing the tab makes another one current,
+    // and that change reads the modified mark from the header list, which
+    // must then no longer hold the closed document's header.
     tabs->removeTabButton(index);
+    tabs->removeTab(index);
 
     QMap<int, QString> renumbered;
     for (auto it = openDocuments.cbegin(); it != openDocuments.cend(); ++it) {
