@@ -271,6 +271,29 @@ private slots:
         QCOMPARE(triggered.count(), 0);
     }
 
+    void pickerInsideTheWindowOpensBesideTheButton()
+    {
+        // In the program the picker is a hidden child of the main window:
+        // it opens beside the Icon button all the same.
+        QWidget window;
+        window.resize(1000, 800);
+        auto *palette = new LeftMenuWidget(&window);
+        palette->setGeometry(40, 60, 120, 700);
+        QWebView *picker = LoadFontIconJS::instance()->webView;
+        picker->setParent(&window);
+        picker->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ListViewToolButton *icon = palette->button(QStringLiteral("fonticon"));
+        QTest::mouseClick(icon->leftButton(), Qt::LeftButton);
+        QVERIFY(picker->isVisible());
+        const QPoint beside = icon->mapTo(&window, QPoint(icon->leftButton()->x() + icon->width(),
+                                                          icon->leftButton()->y()));
+        QCOMPARE(picker->pos(), beside);
+        picker->hide();
+        picker->setParent(nullptr, Qt::FramelessWindowHint | Qt::Window);
+    }
+
     void hoverLookFollowsTheMouse()
     {
         ListViewToolButton *barcode = button(QStringLiteral("barcode"));
