@@ -3,6 +3,7 @@
 // what the command does to the current document, or, for the commands whose
 // work lies elsewhere, by the slot the tables route it to.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGraphicsView>
@@ -27,6 +28,7 @@
 #include "shell/centerwidget.h"
 #include "shell/maintitlewidget.h"
 #include "shell/mainwidget.h"
+#include "shell/toolbar.h"
 
 using Slot = void (MainWidget::*)();
 using SceneOperation = void (GraphicsScene::*)();
@@ -159,6 +161,7 @@ private slots:
     void zoomCommandsKeepMillimetres();
     void noDocumentNoCommand();
     void titleBarMenusAreConnected();
+    void toolBarClicksReachCommands();
     void shortcutsWaitForDocument();
 };
 
@@ -693,6 +696,24 @@ void TestDispatch::titleBarMenusAreConnected()
     QCOMPARE(update.count(), 1);
     emit title->onFileExtensionMenuSignals(ActionCode::VersionUpdate);
     QCOMPARE(update.count(), 2);
+}
+
+void TestDispatch::toolBarClicksReachCommands()
+{
+    openDocument();
+    ToolBar *bar = m_window->findChild<ToolBar *>();
+    QVERIFY(bar);
+    auto *del = bar->findChild<QAbstractButton *>(QStringLiteral("delBtn"));
+    auto *undo = bar->findChild<QAbstractButton *>(QStringLiteral("undoBtn"));
+    QVERIFY(del && undo);
+    // A selection enables the edit buttons.
+    g_currentScene->selectionChangedSlot();
+    QVERIFY(del->isEnabled());
+    del->click();
+    QCOMPARE(g_currentScene->paperItem()->childItems().size(), 1);
+    QVERIFY(undo->isEnabled());
+    undo->click();
+    QCOMPARE(g_currentScene->paperItem()->childItems().size(), 3);
 }
 
 void TestDispatch::shortcutsWaitForDocument()
