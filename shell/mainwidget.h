@@ -121,6 +121,11 @@ public slots:
     void action_papersettings_triggered();
     void newLabelToolButtonClickedSlot();
     void modifyLabelToolButtonClickedSlot();
+    // The new-label dialog's values become the paper defaults, also in "config.ini".
+    void storeNewLabelDefaults();
+    void action_paperrotate_triggered();
+    void action_zoomin_triggered();
+    void action_zoomout_triggered();
     void printProperty(WId owner);
     void setPrinterDefalt(const QString &name);
 
@@ -218,6 +223,8 @@ private:
     bool writeDocument(int index, const QString &path);
     void exportCurrentLabel(const QString &title, const QString &filter, const QString &suffix);
     void showPaperText(int index);
+    // Rescales the current document to the zoom (when it differs) and centres it.
+    void applyZoom(double zoom);
     // Rebuilds the Recent Open entries from g_recentFiles.
     void rebuildRecentFileActions();
 
