@@ -164,6 +164,18 @@ void TestDataFileReader::textTableCellsBounded()
     QCOMPARE(table.recordCount, 10);
     QCOMPARE(table.columns.first().size(), 10);
     QVERIFY(!error.isEmpty());
+
+    // A line without end is cut at the line limit; the next line reads whole.
+    options = DataReadOptions();
+    options.maxLineBytes = 1000;
+    const DataTable cut = readFile(DataFileReader::Kind::Text,
+                                   writeFile(m_dir, "long.txt", QByteArray(5000, 'a') + ",x\nb,c\n"), 0, options, &error);
+    QCOMPARE(cut.recordCount, 2);
+    QCOMPARE(cut.columns.value(0).value(0).size(), 1000);
+    // The cut line decides the columns: one, as its comma was cut off.
+    QCOMPARE(cut.columns.size(), 1);
+    QCOMPARE(cut.columns.value(0).value(1), QStringLiteral("b"));
+    QVERIFY(!error.isEmpty());
 }
 
 void TestDataFileReader::cellKinds_data()
