@@ -5,6 +5,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QSet>
 #include <QUndoStack>
 #include <QWebView>
 #include <cmath>
@@ -165,13 +166,19 @@ QRectF GraphicsScene::selectionBoundingRect() const
 
 void GraphicsScene::changeSelectionAtOnce(const std::function<void()> &change)
 {
-    const bool outer = !m_selectionBatch;
+    if (m_selectionBatch) {
+        change();
+        return;
+    }
+    const QList<QGraphicsItem *> before = selectedItems();
     m_selectionBatch = true;
     change();
-    if (outer) {
-        m_selectionBatch = false;
+    m_selectionBatch = false;
+    // Only a change that left the selection as it was passes unannounced.
+    const QList<QGraphicsItem *> after = selectedItems();
+    if (after.size() != before.size()
+        || QSet<QGraphicsItem *>(after.cbegin(), after.cend()) != QSet<QGraphicsItem *>(before.cbegin(), before.cend()))
         selectionChangedSlot();
-    }
 }
 
 void GraphicsScene::selectionChangedSlot()
