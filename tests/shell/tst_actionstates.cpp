@@ -23,6 +23,8 @@
 #include "shell/tabbuttonwidget.h"
 #include "shell/toolbar.h"
 
+#include "support/mainwindowfixture.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -126,20 +128,14 @@ private:
         return items;
     }
 
-    QTemporaryDir m_programDir;
+    MainWindowFixture m_fixture;
     MainWidget *m_window = nullptr;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_programDir.isValid());
-        setProgramDirectory(m_programDir.path());
-        g_recentFiles.clear();
-        m_window = new MainWidget;
-        g_mainWidget = m_window;
-        m_window->resize(1200, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(m_fixture.start());
+        m_window = m_fixture.window();
         // The bars switch their buttons by object name; these stand in for
         // the buttons they will carry.
         for (const char *name : kToolButtons)
@@ -150,9 +146,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        g_mainWidget = nullptr;
-        delete m_window;
-        setProgramDirectory(QString());
+        m_fixture.finish();
     }
 
     void cleanup()
