@@ -261,19 +261,10 @@ void BaseItem::setH(double h)
     emit hChanged(m_h);
     if (m_itemtype == Barcode)
         refreshContent();
-    else if (m_itemtype == Text && m_rescalingForZoom)
-        // A zoom is no edit: the size in points stays exactly as it was,
-        // never recomputed from the scaled height, and only the glyphs are
-        // drawn again at the new pixel size.
-        refreshContent();
-    else if (m_itemtype == Text) {
-        // The height sets the size in points; a height that keeps the size
-        // still redraws the glyphs at their new pixel size.
-        const QVariant points = property("fontsize");
+    // A zoom is no edit: a text keeps its size in points rather than taking
+    // one from its scaled height, which would drift with every step.
+    else if (m_itemtype == Text && !m_rescalingForZoom)
         setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
-        if (property("fontsize") == points)
-            refreshContent();
-    }
 }
 
 void BaseItem::setFocusitem(bool focusitem)
