@@ -26,6 +26,8 @@
 #include "shell/toolbar.h"
 #include "web/loadbarcodejs.h"
 #include "web/loadfonticonjs.h"
+#include "web/updatewidget.h"
+#include "web/versionmanager.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,6 +92,7 @@ MainWidget::MainWidget(QWidget *parent)
         g_recentFiles.erase(g_recentFiles.begin() + kRecentFilesLimit, g_recentFiles.end());
     rebuildRecentFileActions();
 
+    VersionManager::instance()->loadVersion();
     form->mainTitleWidget->setTitleVersion(g_version);
 
     tabNames = QStringList{tr("Startup Page")};
@@ -117,6 +120,8 @@ MainWidget::MainWidget(QWidget *parent)
 
     createShortcuts();
 
+    createUpdateWindow();
+
     setDatabaseActions(false);
 
     // The bridges start loading their pages now, so that the barcode page is
@@ -131,6 +136,7 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete updateWindow;
     delete dataImportDialog;
     delete form;
 }

@@ -199,6 +199,13 @@ public slots:
     void deleteRecord();
     void databaseSlot();
 
+    // The option, About, feedback and version-update commands (shell/mainwidgetonline.cpp).
+    void action_option_triggered();
+    void optionDialogSaveSlot(const QMap<QString, int> &settings);
+    void action_aboutLorvex_triggered();
+    void action_feedback_triggered();
+    void action_versionUpdate_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -209,6 +216,8 @@ private:
     void createShortcuts();
     // Makes the data import dialog and wires it to the data manager.
     void createDataImportDialog();
+    // Makes the hidden update window, which asks for the newest version at once.
+    void createUpdateWindow();
     // Inserts elements of the given type with the next press on the canvas.
     void startInsertMode(int itemType, int cursorIndex);
     // The first view of the current scene, or null.

@@ -16,6 +16,7 @@
 <message><source>Startup Page</source><translation>启动页</translation></message>
 </context>
 <context><name>MainWidget</name>
+    <message><source>Restart the software to take effect!</source><translation>重启软件后生效！</translation></message>
 <message><source>Please Input Content</source><translation>请输入内容</translation></message>
 <message><source>Startup Page</source><translation>启动页</translation></message>
 <message><source>MainWidget</source><translation>主窗口</translation></message>
@@ -361,5 +362,59 @@
     <message><source>Open Database</source><translation>打开数据库</translation></message>
     <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
     <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
+</context>
+<context>
+    <name>updateWidget</name>
+    <message><source>Update Prompt</source><translation>更新提示</translation></message>
+    <message><source>Update Log：</source><translation>更新日志：</translation></message>
+    <message><source>Updating</source><translation>正在更新</translation></message>
+    <message><source>Update Now</source><translation>立即更新</translation></message>
+    <message><source>Update complete</source><translation>更新完成</translation></message>
+    <message><source>Version:</source><translation>版本：</translation></message>
+    <message><source>Current Version:</source><translation>当前版本：</translation></message>
+    <message><source>Your TESSMOR Label is the latest version!</source><translation>您的TESSMOR Label已是最新版本！</translation></message>
+    <message><source>Update error, please contact customer service!</source><translation>更新出错，请联系客服！</translation></message>
+    <message><source>Open file failed!</source><translation>打开文件失败！</translation></message>
+    <message><source>Are you sure you want to exit the update?</source><translation>确定要退出更新吗？</translation></message>
+    <message><source>The update package is not signed, so it was not installed!</source><translation>更新包没有签名，未安装！</translation></message>
+    <message><source>The key that checks update packages is missing, so the update was not installed!</source><translation>缺少校验更新包的密钥，未安装更新！</translation></message>
+    <message><source>The update package's signature is not valid, so it was not installed!</source><translation>更新包的签名无效，未安装！</translation></message>
+    <message><source>The installer could not be started!</source><translation>无法启动安装程序！</translation></message>
+</context>
+<context>
+    <name>FeedBackWidget</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>Use Feedback</source><translation>使用反馈</translation></message>
+    <message><source>   Please write down your comments or suggestions:</source><translation>   请写下您的意见或建议：</translation></message>
+    <message><source>   Please enter your contact information:</source><translation>   请输入您的联系方式：</translation></message>
+    <message><source>Confirm Submit</source><translation>确认提交</translation></message>
+    <message><source>TESSMOR Label team will take it seriously!</source><translation>TESSMOR Label团队会认真对待！</translation></message>
+    <message><source>TESSMOR Label team will definitely respond!</source><translation>TESSMOR Label团队一定会回复！</translation></message>
+    <message><source>Please input your opinion or suggestion!</source><translation>请输入您的意见或建议！</translation></message>
+    <message><source>Please enter your contact information!</source><translation>请输入您的联系方式！</translation></message>
+    <message><source>Failed to submit, please check the network and resubmit!</source><translation>提交失败，请检查网络后重新提交！</translation></message>
+    <message><source>Submit successfully!</source><translation>提交成功！</translation></message>
+    <message><source>Submit fail,error code is:</source><translation>提交失败，错误代码：</translation></message>
+    <message><source>,Please submit again!</source><translation>，请重新提交！</translation></message>
+</context>
+<context>
+    <name>ABoutWidget</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>About TESSMOR Label</source><translation>关于TESSMOR Label</translation></message>
+    <message><source>TESSMOR Label %1</source><translation>TESSMOR Label %1</translation></message>
+    <message><source>TESSMOR Technology Co., Ltd.</source><translation>泰斯莫科技有限公司</translation></message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>Option</source><translation>选项</translation></message>
+    <message><source>Language:</source><translation>语言：</translation></message>
+    <message><source>Unit:</source><translation>单位：</translation></message>
+    <message><source>Background Color:</source><translation>背景颜色：</translation></message>
+    <message><source>Skin:</source><translation>皮肤：</translation></message>
+    <message><source>Default Save Path:</source><translation>默认保存路径：</translation></message>
+    <message><source>Chinese</source><translation>中文</translation></message>
+    <message><source>English</source><translation>English</translation></message>
+    <message><source>Save</source><translation>保存</translation></message>
 </context>
 </TS>
