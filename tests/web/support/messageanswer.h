@@ -5,6 +5,8 @@
 #include "shell/messagewidget.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -13,8 +15,9 @@
 #include <functional>
 
 // Runs the step; each MessageWidget it opens is answered with button (1 to 3)
-// and its text collected, in order.
-inline QStringList answerMessages(const std::function<void()> &step, int button = 1)
+// and its text collected, in order. With expected, waits after the step until
+// that many boxes came (replies open theirs later), for at most 10 s.
+inline QStringList answerMessages(const std::function<void()> &step, int button = 1, int expected = 0)
 {
     QStringList texts;
     QTimer timer;
@@ -28,5 +31,8 @@ inline QStringList answerMessages(const std::function<void()> &step, int button 
     });
     timer.start();
     step();
+    QDeadlineTimer deadline(10000);
+    while (texts.size() < expected && !deadline.hasExpired())
+        QTest::qWait(10);
     return texts;
 }
