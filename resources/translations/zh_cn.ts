@@ -417,4 +417,8 @@
     <message><source>English</source><translation>English</translation></message>
     <message><source>Save</source><translation>保存</translation></message>
 </context>
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 </TS>
