@@ -638,16 +638,8 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The commands behind these slots are the print job and the option,
-// feedback, About and update dialogs; the dispatch already reaches them.
+// The print job behind this slot is not built yet; the dispatch already reaches it.
 void MainWidget::multiPrint() {}
-void MainWidget::action_option_triggered() {}
-void MainWidget::action_feedback_triggered() {}
-void MainWidget::action_aboutLorvex_triggered() {}
-void MainWidget::action_versionUpdate_triggered()
-{
-    emit checkupdate();
-}
 
 void MainWidget::printProperty(WId owner)
 {

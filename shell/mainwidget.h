@@ -196,13 +196,8 @@ public slots:
     void action_blackground_triggered();
     void action_group_triggered();
 
-    // Commands the dispatch reaches whose work lies with the print job and
-    // the option, feedback, About and update dialogs.
+    // The print job, which the dispatch already reaches.
     void multiPrint();
-    void action_option_triggered();
-    void action_feedback_triggered();
-    void action_aboutLorvex_triggered();
-    void action_versionUpdate_triggered();
 
     void action_open_triggered();
     void openRecentFileSlot(QAction *action);
