@@ -142,6 +142,13 @@ void FeedBackWidget::setupUi()
     showHint(connectionLineEdit, contactHint());
 }
 
+void FeedBackWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The button takes the first focus, so both hints show until an edit is entered.
+    submitBtn->setFocus(Qt::OtherFocusReason);
+}
+
 bool FeedBackWidget::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {

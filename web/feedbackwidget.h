@@ -44,6 +44,9 @@ public slots:
     void onFinished(QNetworkReply *reply);
     void onCloseClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void setupUi();
     static void showHint(QTextEdit *edit, const QString &hint);
