@@ -15,6 +15,7 @@
 #include "printing/datamanager.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
+#include "shell/footwidget.h"
 #include "shell/mainwidget.h"
 
 #include <QComboBox>
@@ -125,6 +126,7 @@ void TestDataCommands::labelLoadsItsDataFile()
     QCOMPARE(texts(g_currentScene), (QStringList{"Apple", "SKU-1", "SKU-1"}));
     QCOMPARE(ash.last().first().toInt(), 1);
     QCOMPARE(m_window->dataImportDialog->form().pathLabel->text(), m_dataPath);
+    QCOMPARE(m_window->form->mainFootWidget->form()->sqlLabel->text(), QStringLiteral("Database:") + m_dataPath);
 
     m_window->nextRecord();
     QCOMPARE(texts(g_currentScene), (QStringList{"Pear", "SKU-2", "SKU-2"}));
