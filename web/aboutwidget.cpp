@@ -97,7 +97,8 @@ QString ABoutWidget::documentHtml() const
         "<body style=\" font-family:'SimSun'; font-size:9pt; font-weight:400; font-style:normal;\">");
     html += emptyLine + emptyLine + emptyLine;
     html += QStringLiteral("<p align=\"center\" style=\"margin:0px;\"><span style=\" font-size:12px;\"> </span>"
-                           "<img src=\":/pcicon/other/login.png\" /></p>");
+                           "<img src=\"%1\" /></p>")
+                .arg(QStringLiteral(":/pcicon/other/login.png"));
     html += QStringLiteral("<p align=\"center\" style=\"margin:0px;\"><span style=\" font-size:12px;\">%1</span></p>")
                 .arg(tr("TESSMOR Label %1").arg(g_version).toHtmlEscaped());
     html += QStringLiteral("<p align=\"center\" style=\"margin-top:4px; margin-bottom:0px;\">"
