@@ -24,10 +24,10 @@
 #include "shell/loginwidget.h"
 #include "shell/maintitlewidget.h"
 #include "shell/toolbar.h"
-#include "web/loadbarcodejs.h"
-#include "web/loadfonticonjs.h"
 #include "web/updatewidget.h"
 #include "web/versionmanager.h"
+#include "web/loadbarcodejs.h"
+#include "web/loadfonticonjs.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -210,6 +210,13 @@ public slots:
     void action_exit_triggered();
     void mouseMovePosSlot(QPointF pos);
 
+    // The option, About, feedback and version-update commands (shell/mainwidgetonline.cpp).
+    void action_option_triggered();
+    void optionDialogSaveSlot(const QMap<QString, int> &settings);
+    void action_aboutLorvex_triggered();
+    void action_feedback_triggered();
+    void action_versionUpdate_triggered();
+
     void action_close_triggered();
     void tabWidget_currentChanged(int index);
     void horizontalScrollBarValueChangedSlot(int value);
@@ -230,13 +237,6 @@ public slots:
     void databaseUpdate();
     void deleteRecord();
     void databaseSlot();
-
-    // The option, About, feedback and version-update commands (shell/mainwidgetonline.cpp).
-    void action_option_triggered();
-    void optionDialogSaveSlot(const QMap<QString, int> &settings);
-    void action_aboutLorvex_triggered();
-    void action_feedback_triggered();
-    void action_versionUpdate_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
