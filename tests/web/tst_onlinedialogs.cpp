@@ -134,6 +134,17 @@ private slots:
         g_version = QStringLiteral("2.1.1");
     }
 
+    void startedInstallerEndsTheProgram()
+    {
+        MainWidget window;
+        window.show();
+        QVERIFY(window.isVisible());
+        // Before any answer the update command has nothing to say.
+        QCOMPARE(answerMessages([&] { window.action_versionUpdate_triggered(); }), QStringList());
+        emit window.updateWindow->programclose();
+        QVERIFY(!window.isVisible());
+    }
+
 private:
     QTemporaryDir m_dir;
 };
