@@ -384,4 +384,8 @@
     <message><source>The template could not be downloaded.</source><translation>无法下载该模板。</translation></message>
     <message><source>The template is not a label file!</source><translation>该模板不是标签文件！</translation></message>
 </context>
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 </TS>
