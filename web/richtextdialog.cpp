@@ -50,6 +50,8 @@ RichTextDialog::RichTextDialog(const QString &html, QWidget *parent)
         zoom = g_currentScene->paperItem()->property("zoomfactor").toDouble();
     bridge->setEditorRatio(zoom);
     bridge->writeEditorHtml(m_savedHtml);
+    // Typing goes to the editor at once, not to the buttons.
+    bridge->webView->setFocus();
 }
 
 RichTextDialog::~RichTextDialog()

@@ -175,7 +175,12 @@ void TestWebBridgesXvfb::initTestCase()
 
     QFile label(QStringLiteral(TESTS_SOURCE_DIR "/document/fixtures/label-3.0.0.lvz"));
     QVERIFY(label.open(QIODevice::ReadOnly));
-    m_web.serve("/templates/label.lvz", label.readAll(), "application/octet-stream");
+    const QByteArray labelBytes = label.readAll();
+    m_web.serve("/templates/label.lvz", labelBytes, "application/octet-stream");
+    QByteArray withData = labelBytes;
+    withData.replace("<labelobjects datasource=\"\"", "<labelobjects datasource=\"/home/someone/secret.xlsx\"");
+    QVERIFY(withData != labelBytes);
+    m_web.serve("/templates/withdata.lvz", withData, "application/octet-stream");
     m_web.redirect("/templates/moved.lvz", m_web.url("/templates/label.lvz"));
     m_web.redirect("/templates/relative.lvz", QUrl("label.lvz"), 301);
     m_web.redirect("/templates/loop.lvz", m_web.url("/templates/loop.lvz"));
@@ -284,6 +289,15 @@ void TestWebBridgesXvfb::templateFollowsRedirect()
          ScriptBridge::callText("choose(%1, 'relative')", m_web.url("/templates/relative.lvz").toString()));
     QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 2, 10000);
     QCOMPARE(tabCount(), tabs + 2);
+
+    // A downloaded label does not reach for the data file it names.
+    g_databasePath = QStringLiteral("/data/current.xlsx");
+    eval(templates->templateView,
+         ScriptBridge::callText("choose(%1, 'with data')", m_web.url("/templates/withdata.lvz").toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 3, 10000);
+    QCOMPARE(tabCount(), tabs + 3);
+    QCOMPARE(g_databasePath, QStringLiteral("/data/current.xlsx"));
+    g_databasePath.clear();
 }
 
 void TestWebBridgesXvfb::templateFailures_data()
