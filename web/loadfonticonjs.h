@@ -5,14 +5,14 @@
 // names the picture the user chose; the bridge downloads it into
 // g_fontIconData and asks for a font-icon element to put it on.
 
-#include <QObject>
+#include "web/bridgeobject.h"
 #include <QString>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QWebView;
 
-class LoadFontIconJS : public QObject
+class LoadFontIconJS : public BridgeObject
 {
     Q_OBJECT
 public:

@@ -3,12 +3,12 @@
 // and the bridge forwards it to the document gallery, which then lists the
 // user's own documents.
 
-#include <QObject>
+#include "web/bridgeobject.h"
 #include <QVariant>
 
 class QWebView;
 
-class LoadLoginJS : public QObject
+class LoadLoginJS : public BridgeObject
 {
     Q_OBJECT
 public:

@@ -3,13 +3,13 @@
 // is shared by every rich-text dialog: each one takes it into its layout and
 // hands it back when it goes, while the page keeps running.
 
-#include <QObject>
+#include "web/bridgeobject.h"
 #include <QString>
 #include <QVariant>
 
 class QWebView;
 
-class LoadRichTextJS : public QObject
+class LoadRichTextJS : public BridgeObject
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 // A gallery names a label document; the bridge downloads it and opens it in a
 // new document tab.
 
-#include <QObject>
+#include "web/bridgeobject.h"
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +13,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QWebView;
 
-class LoadTemplateJS : public QObject
+class LoadTemplateJS : public BridgeObject
 {
     Q_OBJECT
 public:

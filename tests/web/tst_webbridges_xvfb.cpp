@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -265,6 +266,17 @@ void TestWebBridgesXvfb::galleriesGetTheBridge()
              QString("undefined"));
     QCOMPARE(eval(picker, "typeof JsIntrS.getImg").toString(), QString("function"));
     QCOMPARE(eval(picker, "typeof JsIntrS.fontIconFinishedSlot").toString(), QString("undefined"));
+
+    // A page may call every public slot, QObject's deleteLater too, and
+    // still cannot end a bridge.
+    QPointer<LoadTemplateJS> alive(templates);
+    eval(templates->templateView, "JsIntrS.deleteLater()");
+    eval(picker, "JsIntrS.deleteLater()");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(50);
+    QVERIFY(alive);
+    QCOMPARE(LoadFontIconJS::instance()->webView, picker);
+    QVERIFY(hasBridge(templates->templateView));
 }
 
 void TestWebBridgesXvfb::templateFollowsRedirect()
