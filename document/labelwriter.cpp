@@ -9,6 +9,12 @@
 #include <QSaveFile>
 #include <QVariant>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "items/barcodetypemanager.h"
@@ -76,6 +82,28 @@ QString standardText(const QVariant &value)
 QString millimetres(double px)
 {
     return QString::number(UnitConversion::pxToMm(px), 'f', 2);
+}
+
+// Whether the system holds every byte of the text in the file: synced to the
+// device where the system can sync, and of the size the text must give.
+bool reachedDisk(QSaveFile &file, const QByteArray &text)
+{
+    qint64 expected = text.size();
+#ifdef Q_OS_WIN
+    expected += text.count('\n'); // text mode writes CR LF
+#endif
+#ifdef Q_OS_UNIX
+    // A file system that only finds out at write-back that it is full
+    // reports it here.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return false;
+    struct stat written;
+    if (::fstat(file.handle(), &written) != 0)
+        return false;
+    return qint64(written.st_size) == expected;
+#else
+    return file.size() == expected;
+#endif
 }
 
 bool nameIs(const char *name, const char *expected)
@@ -180,12 +208,17 @@ bool IOManager::saveLabelFile(const QString &path)
 
     // Written beside the old file and renamed over it at the end, so a full
     // disk or a lost folder never leaves a half-written label behind.
+    // QSaveFile alone is not enough: a text shorter than its write buffer is
+    // only handed to the system when commit() closes the file, and commit()
+    // then renames even though that last write failed (an empty label file
+    // on a full disk). Every byte is therefore pushed out and counted here
+    // first, and the rename happens only after the system holds them all.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    if (file.write(text) != text.size()) {
+    if (file.write(text) != text.size() || !file.flush() || !reachedDisk(file, text)) {
         file.cancelWriting();
-        return false;
+        return false; // the temporary file goes with `file`
     }
     return file.commit();
 }

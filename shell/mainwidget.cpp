@@ -85,7 +85,7 @@ MainWidget::MainWidget(QWidget *parent)
 
     tabNames = QStringList{tr("Startup Page")};
 
-    g_dataManager = new DataManager();
+    adoptDataManager();
 
     connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
@@ -109,6 +109,7 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    releaseDataManager();
     delete form;
 }
 
@@ -410,6 +411,10 @@ bool MainWidget::closeAllDocuments()
     for (int i = tabs->count() - 1; i >= 1; --i) {
         tabs->setCurrentIndex(i);
         action_close_triggered();
+        // Cancel (or a save that did not happen) ends the whole close: the
+        // user stopped it, so no further document is asked about.
+        if (tabs->count() > i)
+            break;
     }
     return tabs->count() == 1;
 }
