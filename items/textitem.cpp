@@ -83,6 +83,10 @@ QString TextItem::shownLine() const
 {
     QString line = text().join(QString());
     line.remove(QLatin1Char('\n'));
+    // One line of a label holds far fewer characters; a longer text (a
+    // damaged label, a runaway data column) shows its beginning, while the
+    // element keeps and saves the whole text.
+    line.truncate(kMaxShownCharacters);
     return line.isEmpty() ? g_defaultText : line;
 }
 
@@ -99,10 +103,7 @@ QSizeF TextItem::textSize(const QString &text)
 
 QSizeF TextItem::minimumSize()
 {
-    QString line = text().join(QString());
-    if (line.isEmpty())
-        line = g_defaultText;
-    return sizeIn(elementFont(g_minFontSize), line);
+    return sizeIn(elementFont(g_minFontSize), shownLine());
 }
 
 bool TextItem::widthFollowsText()
