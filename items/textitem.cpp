@@ -103,7 +103,11 @@ QSizeF TextItem::textSize(const QString &text)
 
 QSizeF TextItem::minimumSize()
 {
-    return sizeIn(elementFont(g_minFontSize), shownLine());
+    QString line = text().join(QString());
+    line.truncate(kMaxShownCharacters);
+    if (line.isEmpty())
+        line = g_defaultText;
+    return sizeIn(elementFont(g_minFontSize), line);
 }
 
 bool TextItem::widthFollowsText()
