@@ -4,6 +4,7 @@
 
 #include "items/elementsupport.h"
 #include "items/picturereader.h"
+#include "items/itemattributes.h"
 
 FontIconItem::FontIconItem(QGraphicsItem *parent)
     : BaseItem(parent)
@@ -25,8 +26,7 @@ void FontIconItem::applyItemParams(const FontIconItemParams &params)
 {
     applyRecordHead(this, params);
     setFonticon(params.fonticon);
-    m_attributeNames << "itemtype" << "l" << "t" << "w" << "h" << "lock"
-                     << "rotateposition" << "zvalue" << "rotate" << "fonticon";
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 }
 
 void FontIconItem::paintContent(QPainter *painter)
