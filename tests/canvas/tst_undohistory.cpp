@@ -385,6 +385,9 @@ void TestUndoHistory::exactRestores()
     history.stack()->undo();
     QCOMPARE(rect->x(), 0.0);
     QCOMPARE(attribute(rect, "l"), QStringLiteral("0.00"));
+    // Nor is a position a rounding error left of the edge written "-0.00".
+    rect->setPos(-1e-9, rect->y());
+    QCOMPARE(attribute(rect, "l"), QStringLiteral("0.00"));
 }
 
 void TestUndoHistory::randomHistories_data()
