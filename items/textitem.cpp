@@ -91,7 +91,8 @@ QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 
 QSizeF TextItem::textSize(const QString &text)
 {
-    return sizeIn(elementFont(fontsize()), text);
+    // Measured as far as it is drawn.
+    return sizeIn(elementFont(fontsize()), text.left(kMaxShownCharacters));
 }
 
 QSizeF TextItem::minimumSize()

@@ -77,7 +77,7 @@ private:
     // The line drawn: the text without line breaks, at most
     // kMaxShownCharacters of it, or the default text.
     QString shownLine() const;
-    static constexpr int kMaxShownCharacters = 2000;
+    static constexpr int kMaxShownCharacters = 500;
 
     double m_fontletterspacing = 0.0;
     double m_linespacing = 1.0;
