@@ -280,7 +280,13 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     view->setDragMode(QGraphicsView::RubberBandDrag);
     view->setMouseTracking(true);
 
-    auto *scene = new GraphicsScene();
+    // The scene goes with its view: closing the tab or the window frees both,
+    // and the current-scene global never outlives it.
+    auto *scene = new GraphicsScene(view);
+    connect(scene, &QObject::destroyed, [scene] {
+        if (g_currentScene == scene)
+            g_currentScene = nullptr;
+    });
     g_currentScene = scene;
     scene->setBackgroundBrush(QColor(QStringLiteral("#d8d8d8")));
     view->setScene(scene);
