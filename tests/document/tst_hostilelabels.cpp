@@ -34,12 +34,6 @@ namespace {
 
 const QString kHostile = QStringLiteral(TESTS_SOURCE_DIR "/document/fixtures/hostile/");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QList<BaseItem *> currentElements()
 {
     QList<BaseItem *> elements;

@@ -17,7 +17,7 @@
 #include "shell/messagewidget.h"
 #include "shell/tabbuttonwidget.h"
 
-#include "support/modalscript.h"
+#include "support/mainwindowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +34,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-
-#include <functional>
 
 namespace {
 
@@ -86,7 +84,7 @@ private:
         file.write(bytes);
     }
 
-    QTemporaryDir m_programDir;
+    MainWindowFixture m_fixture;
     QTemporaryDir m_dir;
     MainWidget *m_window = nullptr;
 
@@ -119,23 +117,15 @@ private slots:
 
 void TestDocumentTabs::initTestCase()
 {
-    QVERIFY(m_programDir.isValid());
     QVERIFY(m_dir.isValid());
     // The settings files go to a folder of the test's own.
-    setProgramDirectory(m_programDir.path());
-    g_recentFiles.clear();
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
-    m_window->resize(1200, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture.start());
+    m_window = m_fixture.window();
 }
 
 void TestDocumentTabs::cleanupTestCase()
 {
-    g_mainWidget = nullptr;
-    delete m_window;
-    setProgramDirectory(QString());
+    m_fixture.finish();
 }
 
 void TestDocumentTabs::cleanup()

@@ -13,7 +13,7 @@
 #include "shell/centerwidget.h"
 #include "shell/mainwidget.h"
 
-#include "support/modalscript.h"
+#include "support/mainwindowfixture.h"
 #include "support/smallfilesystem.h"
 
 #include <QCloseEvent>

@@ -16,6 +16,8 @@
 #include "shell/tabbuttonwidget.h"
 #include "web/loadfonticonjs.h"
 
+#include "support/mainwindowfixture.h"
+
 #include <QApplication>
 #include <QGraphicsView>
 #include <QPointer>
@@ -76,6 +78,7 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    MainWindowFixture m_fixture;
     MainWidget *m_window = nullptr;
 
 private slots:
@@ -107,17 +110,13 @@ private slots:
 
 void TestMainWidget::initTestCase()
 {
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
-    m_window->resize(1400, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture.start(QSize(1400, 800)));
+    m_window = m_fixture.window();
 }
 
 void TestMainWidget::cleanupTestCase()
 {
-    g_mainWidget = nullptr;
-    delete m_window;
+    m_fixture.finish();
 }
 
 void TestMainWidget::cleanup()
@@ -584,7 +583,7 @@ void TestMainWidget::dataManagerOwnedByWindows()
 
     // The table passes to the window still open when its owner goes, and is
     // freed with the last one.
-    delete m_window;
+    m_fixture.finish();
     m_window = nullptr;
     QVERIFY(shared);
     QCOMPARE(g_dataManager, shared.data());
@@ -594,8 +593,8 @@ void TestMainWidget::dataManagerOwnedByWindows()
     QVERIFY(!g_dataManager);
 
     // A window made afterwards has a table of its own again.
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
+    QVERIFY(m_fixture.start(QSize(1400, 800)));
+    m_window = m_fixture.window();
     QVERIFY(g_dataManager);
     QCOMPARE(g_dataManager->parent(), m_window);
 }
