@@ -28,6 +28,9 @@
 #include "web/versionmanager.h"
 #include "web/loadbarcodejs.h"
 #include "web/loadfonticonjs.h"
+#include "web/loadloginjs.h"
+#include "web/loadrichtextjs.h"
+#include "web/loadtemplatejs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,7 +100,7 @@ MainWidget::MainWidget(QWidget *parent)
 
     tabNames = QStringList{tr("Startup Page")};
 
-    g_dataManager = new DataManager();
+    adoptDataManager();
     createDataImportDialog();
 
     connect(g_dataManager, &DataManager::datapathChanged, foot, &FootWidget::setSqlstate);
@@ -127,9 +130,17 @@ MainWidget::MainWidget(QWidget *parent)
     // The bridges start loading their pages now, so that the barcode page is
     // ready by the time the first barcode is drawn.
     LoadBarcodeJS::instance();
-    QWebView *picker = LoadFontIconJS::instance()->webView;
+    LoadRichTextJS::instance()->webView->setContextMenuPolicy(Qt::NoContextMenu);
+    LoadTemplateJS::instance();
+    LoadFontIconJS *icons = LoadFontIconJS::instance();
+    QWebView *picker = icons->webView;
     picker->setParent(this);
     picker->hide();
+    connect(icons, &LoadFontIconJS::createFontIconSignal, this, &MainWidget::fontIconAction_triggered,
+            Qt::UniqueConnection);
+    QWebView *login = LoadLoginJS::instance()->webView;
+    login->setParent(this);
+    login->hide();
 
     ItemManager::instance();
 }
@@ -138,6 +149,7 @@ MainWidget::~MainWidget()
 {
     delete updateWindow;
     delete dataImportDialog;
+    releaseDataManager();
     delete form;
 }
 
@@ -300,7 +312,13 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     view->setDragMode(QGraphicsView::RubberBandDrag);
     view->setMouseTracking(true);
 
-    auto *scene = new GraphicsScene();
+    // The scene goes with its view: closing the tab or the window frees both,
+    // and the current-scene global never outlives it.
+    auto *scene = new GraphicsScene(view);
+    connect(scene, &QObject::destroyed, [scene] {
+        if (g_currentScene == scene)
+            g_currentScene = nullptr;
+    });
     g_currentScene = scene;
     scene->setBackgroundBrush(QColor(QStringLiteral("#d8d8d8")));
     view->setScene(scene);
@@ -445,6 +463,10 @@ bool MainWidget::closeAllDocuments()
     for (int i = tabs->count() - 1; i >= 1; --i) {
         tabs->setCurrentIndex(i);
         action_close_triggered();
+        // Cancel (or a save that did not happen) ends the whole close: the
+        // user stopped it, so no further document is asked about.
+        if (tabs->count() > i)
+            break;
     }
     return tabs->count() == 1;
 }
