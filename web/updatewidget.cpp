@@ -203,7 +203,6 @@ void updateWidget::setupUi()
     ui->detail = namedLabel("detail", ui->splitter);
     ui->detail->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
     ui->detail->setWordWrap(true);
-    ui->detail->setTextFormat(Qt::PlainText);
     ui->label_5 = namedLabel("label_5", ui->splitter);
     ui->label_5->setMinimumWidth(21);
     ui->label_5->setMaximumWidth(21);
