@@ -142,6 +142,13 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    // The document scenes go with their views after this body has run, when
+    // this object is no longer a MainWidget: their undo stacks report the
+    // clearing of their history on the way and must find nobody listening.
+    for (GraphicsScene *scene : findChildren<GraphicsScene *>()) {
+        scene->disconnect(this);
+        scene->undoStack()->disconnect(this);
+    }
     delete dataImportDialog;
     releaseDataManager();
     delete form;
