@@ -6,22 +6,13 @@
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 #include <QTransform>
-
-namespace {
-constexpr int kSvgResolution = 96;
-
-}
 
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
-    , m_renderer(new QSvgRenderer(this))
 {
 }
 
@@ -112,23 +103,13 @@ void TextItem::refreshContent()
     const QSizeF size = sizeIn(font, line);
     const QRectF viewBox(QPointF(0, 0), size);
 
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(kSvgResolution);
-    generator.setSize(QSize(int(size.width()), int(size.height())));
-    generator.setViewBox(viewBox);
-
-    QPainter painter(&generator);
-    painter.setFont(font);
-    QColor ink(Qt::black);
-    if (m_blackground) {
-        ink = Qt::white;
-        painter.fillRect(viewBox, Qt::black);
-    } else {
-        painter.fillRect(viewBox, QColor(0, 0, 0, 0));
-    }
+    // The picture is the text's outline in a box of the text's size, which
+    // paintContent stretches into the element's rectangle. It is held as the
+    // outline itself: drawing it is the same drawing as writing it out as an
+    // SVG picture and rendering that, at a fraction of the cost.
+    m_viewBox = viewBox;
+    m_ink = m_blackground ? QColor(Qt::white) : QColor(Qt::black);
+    m_outline = QPainterPath();
 
     Qt::Alignment horizontal;
     switch (alignment()) {
@@ -140,9 +121,8 @@ void TextItem::refreshContent()
     double overflowTop = 0.0;
     double overflowBottom = 0.0;
     if (horizontal) {
-        // The text goes in as outlines: the picture's own text support knows
-        // neither letter spacing nor underline and strike-out, the outlines
-        // carry all three exactly as measured.
+        // The text goes in as outlines: they carry letter spacing, underline
+        // and strike-out exactly as measured.
         const QFontMetricsF metrics(font);
         const double advance = metrics.horizontalAdvance(line);
         double x = 0;
@@ -155,13 +135,8 @@ void TextItem::refreshContent()
             overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
             overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
         }
-        QPainterPath outline;
-        outline.addText(QPointF(x, baseline), font, line);
-        painter.fillPath(outline, ink);
+        m_outline.addText(QPointF(x, baseline), font, line);
     }
-    painter.end();
-    buffer.close();
-    m_renderer->load(buffer.data());
     if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
         prepareGeometryChange();
         m_overflowTop = overflowTop;
@@ -180,8 +155,16 @@ QRectF TextItem::boundingRect() const
 
 void TextItem::paintContent(QPainter *painter)
 {
-    if (m_renderer->isValid())
-        m_renderer->render(painter, itemRect());
+    if (m_viewBox.isEmpty())
+        return;
+    const QRectF target = itemRect();
+    painter->save();
+    painter->translate(target.topLeft());
+    painter->scale(target.width() / m_viewBox.width(), target.height() / m_viewBox.height());
+    if (m_blackground)
+        painter->fillRect(m_viewBox, Qt::black);
+    painter->fillPath(m_outline, m_ink);
+    painter->restore();
 }
 
 QList<const char *> TextItem::attributeNames()

@@ -7,9 +7,11 @@
 
 #include "items/basetextbarcode.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPainterPath>
+#include <QRectF>
 
-class QSvgRenderer;
 struct TextItemParams;
 
 class TextItem : public BaseTextBarcode
@@ -84,7 +86,10 @@ private:
     double m_startposition = 0.0;
     double m_textlength = 0.0;
 
-    QSvgRenderer *m_renderer = nullptr;
+    // The text's outline in its own box, stretched into itemRect() when drawn.
+    QPainterPath m_outline;
+    QRectF m_viewBox;
+    QColor m_ink;
     // How far the glyphs reach above and below the picture, in parts of its height.
     double m_overflowTop = 0.0;
     double m_overflowBottom = 0.0;

@@ -676,11 +676,6 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-void MainWidget::printProperty(WId owner)
-{
-    Q_UNUSED(owner)
-}
-
 void MainWidget::setPrinterDefalt(const QString &name)
 {
     g_printerName = name;
