@@ -29,6 +29,14 @@ bool PrintServer::write(const QString &name, const QByteArray &text) const
 
 bool PrintServer::start()
 {
+    // The filters run as the print system's own user, which must reach the
+    // spool and the PPDs below a temporary folder made private to the test.
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther;
+    m_dir.mkpath(QStringLiteral("."));
+    for (QDir up = m_dir; !up.isRoot() && up.path().startsWith(QDir::tempPath() + QLatin1Char('/')); up.cdUp())
+        QFile::setPermissions(up.path(), open);
     for (const char *sub : {"spool", "cache", "state", "root", "log"})
         m_dir.mkpath(QLatin1String(sub));
     const QString d = m_dir.path();
