@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -81,19 +80,8 @@ PrintManagement::PrintManagement(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // On a 1920-pixel-wide screen the dialog keeps its designed size;
-    // elsewhere it takes three quarters of the screen. The corner is taken
-    // from the screen's origin.
-    const QRect available = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                           : QRect(0, 0, kDesignedSize.width(), kDesignedSize.height());
-    const int W = available.width();
-    const int H = available.height();
-    if (W == 1920) {
-        const QSize size = kDesignedSize;
-        setGeometry(W / 2 - size.width() / 2, H / 2 - size.height() / 2, size.width(), size.height());
-    } else {
-        setGeometry(int(W / 2 - 0.375 * W), int(H / 2 - 0.375 * H), int(0.75 * W), int(0.75 * H));
-    }
+    const QScreen *screen = QApplication::primaryScreen();
+    setGeometry(placement(screen ? screen->availableGeometry().size() : kDesignedSize));
 
     m_title = new TitleWidget(this);
     m_title->setTitle(tr("Print Preview"));
@@ -147,6 +135,16 @@ PrintManagement::PrintManagement(QWidget *parent)
         m_form->printProToolButton->setEnabled(false);
         m_form->printToolButton->setEnabled(false);
     }
+}
+
+QRect PrintManagement::placement(const QSize &available)
+{
+    const int W = available.width();
+    const int H = available.height();
+    if (W == 1920)
+        return QRect(W / 2 - kDesignedSize.width() / 2, H / 2 - kDesignedSize.height() / 2, kDesignedSize.width(),
+                     kDesignedSize.height());
+    return QRect(int(W / 2 - 0.375 * W), int(H / 2 - 0.375 * H), int(0.75 * W), int(0.75 * H));
 }
 
 PrintManagement::~PrintManagement()
@@ -234,11 +232,13 @@ void PrintManagement::setupForm()
     f.printNumberSpinBox->setRange(1, 9999);
     f.printNumberSpinBox->setValue(1);
     f.printNumberSpinBox->setAlignment(Qt::AlignCenter);
+    f.printNumberSpinBox->setMinimumSize(72, 26);
     f.labelCopy = label(f.widget_2, "labelCopy", tr("Repeat"));
     f.copySpinBox = new QSpinBox(f.widget_2);
     f.copySpinBox->setObjectName(QStringLiteral("copySpinBox"));
     f.copySpinBox->setValue(1);
     f.copySpinBox->setAlignment(Qt::AlignCenter);
+    f.copySpinBox->setMinimumSize(72, 26);
     numberRow->addWidget(f.printNumLabel);
     numberRow->addWidget(f.printNumberSpinBox);
     numberRow->addStretch();

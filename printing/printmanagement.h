@@ -73,6 +73,11 @@ public:
 
     const Form *form() const { return m_form; }
 
+    // Where the dialog goes on a screen whose available area has the size:
+    // its designed size centred on a 1920-pixel-wide screen, three quarters
+    // of the screen elsewhere; taken from the screen's origin.
+    static QRect placement(const QSize &available);
+
     // Puts the preview view into the dialog, its viewport the size of the
     // preview area now.
     void setPreviewView(QAbstractScrollArea *view);
