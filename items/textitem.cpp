@@ -11,6 +11,10 @@
 #include <QPainterPath>
 #include <QTransform>
 
+namespace {
+
+}
+
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
 {
@@ -101,15 +105,11 @@ void TextItem::refreshContent()
     const QString line = shownLine();
     const QFont font = elementFont(fontsize());
     const QSizeF size = sizeIn(font, line);
-    const QRectF viewBox(QPointF(0, 0), size);
-
-    // The picture is the text's outline in a box of the text's size, which
-    // paintContent stretches into the element's rectangle. It is held as the
-    // outline itself: drawing it is the same drawing as writing it out as an
-    // SVG picture and rendering that, at a fraction of the cost.
-    m_viewBox = viewBox;
-    m_ink = m_blackground ? QColor(Qt::white) : QColor(Qt::black);
-    m_outline = QPainterPath();
+    // Outlines rather than text: they carry letter spacing, underline and
+    // strike-out exactly as measured, and stretch with the element.
+    QColor ink(Qt::black);
+    if (m_blackground)
+        ink = Qt::white;
 
     Qt::Alignment horizontal;
     switch (alignment()) {
@@ -120,9 +120,8 @@ void TextItem::refreshContent()
     }
     double overflowTop = 0.0;
     double overflowBottom = 0.0;
+    QPainterPath outline;
     if (horizontal) {
-        // The text goes in as outlines: they carry letter spacing, underline
-        // and strike-out exactly as measured.
         const QFontMetricsF metrics(font);
         const double advance = metrics.horizontalAdvance(line);
         double x = 0;
@@ -135,8 +134,11 @@ void TextItem::refreshContent()
             overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
             overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
         }
-        m_outline.addText(QPointF(x, baseline), font, line);
+        outline.addText(QPointF(x, baseline), font, line);
     }
+    m_outline = outline;
+    m_outlineBox = size;
+    m_ink = ink;
     if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
         prepareGeometryChange();
         m_overflowTop = overflowTop;
@@ -155,14 +157,16 @@ QRectF TextItem::boundingRect() const
 
 void TextItem::paintContent(QPainter *painter)
 {
-    if (m_viewBox.isEmpty())
+    if (!(m_outlineBox.width() > 0) || !(m_outlineBox.height() > 0))
         return;
     const QRectF target = itemRect();
     painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->translate(target.topLeft());
-    painter->scale(target.width() / m_viewBox.width(), target.height() / m_viewBox.height());
+    painter->scale(target.width() / m_outlineBox.width(), target.height() / m_outlineBox.height());
+    const QRectF box(QPointF(0, 0), m_outlineBox);
     if (m_blackground)
-        painter->fillRect(m_viewBox, Qt::black);
+        painter->fillRect(box, Qt::black);
     painter->fillPath(m_outline, m_ink);
     painter->restore();
 }

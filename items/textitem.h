@@ -1,6 +1,6 @@
 #pragma once
 // The single-line text element. Its text (fixed, a data column, a serial
-// number, the date or the time) is composed as a small vector picture exactly
+// number, the date or the time) is composed as glyph outlines in a box exactly
 // as large as the text in the element's font and stretched into the element's
 // rectangle, so a text element wider or taller than its text shows it
 // stretched.
@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
-#include <QRectF>
 
 struct TextItemParams;
 
@@ -86,10 +85,11 @@ private:
     double m_startposition = 0.0;
     double m_textlength = 0.0;
 
-    // The text's outline in its own box, stretched into itemRect() when drawn.
+    // The composed text: its outlines in a box of the text's own size, drawn
+    // stretched into the element's rectangle.
     QPainterPath m_outline;
-    QRectF m_viewBox;
-    QColor m_ink;
+    QSizeF m_outlineBox;
+    QColor m_ink = Qt::black;
     // How far the glyphs reach above and below the picture, in parts of its height.
     double m_overflowTop = 0.0;
     double m_overflowBottom = 0.0;

@@ -404,4 +404,8 @@
 <message><source>The printer &quot;%1&quot; is stopped.</source><translation>打印机“%1”已停止。</translation></message>
 <message><source>The printer &quot;%1&quot; refused the job: %2</source><translation>打印机“%1”拒绝了打印任务：%2</translation></message>
 </context>
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 </TS>
