@@ -64,6 +64,11 @@ QByteArray run(const QString &program, const QStringList &args, const QString &s
 bool startCupsd(const QString &dir, QProcess *cupsd)
 {
     QDir d(dir);
+    d.mkpath(QStringLiteral("."));
+    // The filters run as the print system's own user, which must reach the
+    // spool and the PPD below the private temporary folder.
+    for (QDir up = d; up.path().startsWith(QDir::tempPath() + QLatin1Char('/')); up.cdUp())
+        QFile::setPermissions(up.path(), QFileDevice::Permissions(0x7755));
     for (const char *sub : {"spool", "cache", "state", "root", "log"})
         d.mkpath(QLatin1String(sub));
     const QString socket = d.filePath(QStringLiteral("cups.sock"));
@@ -87,7 +92,6 @@ bool startCupsd(const QString &dir, QProcess *cupsd)
               "*Product: \"(Label)\"\n*ModelName: \"TESSMOR LABEL\"\n*ShortNickName: \"TESSMOR LABEL\"\n"
               "*NickName: \"TESSMOR LABEL\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n"
               "*ColorDevice: False\n*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n"
-              "*cupsFilter2: \"application/pdf application/pdf 0 -\"\n"
               "*DefaultResolution: 203dpi\n"
               "*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: w295h85\n"
               "*PageSize w295h85/104x30mm: \"<</PageSize[295 85]>>setpagedevice\"\n*CloseUI: *PageSize\n"
@@ -168,21 +172,29 @@ int child(int records, const QString &kind, int runs)
                      [](const QString &m) { std::fprintf(stderr, "failed: %s\n", qPrintable(m)); });
 
     std::vector<double> times;
+    std::vector<double> cpu;
+    const auto cpuMs = [] {
+        rusage u {};
+        getrusage(RUSAGE_SELF, &u);
+        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    };
     for (int r = 0; r < runs; ++r) {
         renderer->init();
         renderer->setCopyNumber(1);
         renderer->setRenderNumber(records);
         jobs = 0;
         QElapsedTimer timer;
+        const double cpuBefore = cpuMs();
         timer.start();
         renderer->renderPrint();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(cpuMs() - cpuBefore);
     }
     if (printed != records)
         std::fprintf(stderr, "printed %d of %d\n", printed, records);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.1f %.1f %lld\n", median(times), usage.ru_maxrss / 1024.0, bytes / qMax(1, runs));
+    std::printf("%.1f %.1f %lld %.1f\n", median(times), usage.ru_maxrss / 1024.0, bytes / qMax(1, runs), median(cpu));
     if (cupsd.state() != QProcess::NotRunning) {
         cupsd.terminate();
         cupsd.waitForFinished(5000);
@@ -212,14 +224,14 @@ int main(int argc, char **argv)
                 {QStringLiteral("child"), QString::number(c.records), QLatin1String(c.kind), QString::number(c.runs)});
         p.waitForFinished(-1);
         const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
-        if (out.size() < 3) {
+        if (out.size() < 4) {
             std::printf("%-6s %6d records: failed (%s)\n", c.kind, c.records, p.readAllStandardError().constData());
             continue;
         }
         const double ms = out.at(0).toDouble();
         const int jobs = (c.records + 1) / 2;
-        std::printf("%-6s %6d records: %9.1f ms  %6.3f ms/label  %6.3f ms/job  peak %6.1f MB%s\n", c.kind,
-                    c.records, ms, ms / c.records, ms / jobs, out.at(1).toDouble(),
+        std::printf("%-6s %6d records: %9.1f ms (cpu %9.1f ms)  %6.3f ms/label  %6.3f ms/job  peak %6.1f MB%s\n",
+                    c.kind, c.records, ms, out.at(3).toDouble(), ms / c.records, ms / jobs, out.at(1).toDouble(),
                     c.kind == QByteArray("pdf") ? qPrintable(QStringLiteral("  %1 KB of PDF").arg(out.at(2).toLongLong() / 1024)) : "");
     }
     std::printf("goal: 10,000 labels under 5000 ms, peak memory under 150 MB and flat from 1,000 to 10,000\n");

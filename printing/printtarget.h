@@ -3,7 +3,6 @@
 // the target's resolution. The label printer's queue is one target; a PDF
 // and an in-memory target serve export checks, tests and benchmarks.
 
-#include <QBuffer>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -12,7 +11,6 @@
 #include <memory>
 
 class QPaintDevice;
-class QPdfWriter;
 class CupsQueue;
 
 class PrintTarget
@@ -56,7 +54,10 @@ private:
 };
 
 // Each job as a PDF document of one page, handed to a sender: the print
-// queue's own way in, a file, or memory.
+// queue's own way in, a file, or memory. The page is painted as a picture
+// at the target's resolution and written as one grey image filling the
+// page, which is what a label printer prints: written directly, it costs a
+// fraction of a general PDF writer's time per job.
 class PdfPrintTarget : public PrintTarget
 {
 public:
@@ -68,12 +69,15 @@ public:
     QPaintDevice *beginJob(const QSizeF &pageMm) override;
     bool endJob() override;
 
+    // A one-page PDF of the given size whose page is the picture, in grey.
+    static QByteArray greyPagePdf(const QImage &page, const QSizeF &pageMm);
+
 private:
     int m_dpi;
     Sender m_sender;
-    QByteArray m_bytes;
-    QBuffer m_buffer;
-    std::unique_ptr<QPdfWriter> m_writer;
+    QSizeF m_pageMm;
+    ImagePrintTarget m_images;
+    QImage m_page;
 };
 
 // A label printer's queue: checked before the first row, printing at the
