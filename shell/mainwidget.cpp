@@ -661,20 +661,14 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The commands behind these slots are the print job and the option,
-// feedback, About and update dialogs; the dispatch already reaches them.
-void MainWidget::multiPrint() {}
+// The commands behind these slots are the option, feedback, About and
+// update dialogs; the dispatch already reaches them.
 void MainWidget::action_option_triggered() {}
 void MainWidget::action_feedback_triggered() {}
 void MainWidget::action_aboutLorvex_triggered() {}
 void MainWidget::action_versionUpdate_triggered()
 {
     emit checkupdate();
-}
-
-void MainWidget::printProperty(WId owner)
-{
-    Q_UNUSED(owner)
 }
 
 void MainWidget::setPrinterDefalt(const QString &name)
