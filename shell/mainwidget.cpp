@@ -148,6 +148,13 @@ MainWidget::MainWidget(QWidget *parent)
 MainWidget::~MainWidget()
 {
     delete updateWindow;
+    // The document scenes go with their views after this body has run, when
+    // this object is no longer a MainWidget: their undo stacks report the
+    // clearing of their history on the way and must find nobody listening.
+    for (GraphicsScene *scene : findChildren<GraphicsScene *>()) {
+        scene->disconnect(this);
+        scene->undoStack()->disconnect(this);
+    }
     delete dataImportDialog;
     releaseDataManager();
     delete form;
@@ -660,13 +667,6 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The print job behind this slot is not built yet; the dispatch already reaches it.
-void MainWidget::multiPrint() {}
-
-void MainWidget::printProperty(WId owner)
-{
-    Q_UNUSED(owner)
-}
 
 void MainWidget::setPrinterDefalt(const QString &name)
 {
