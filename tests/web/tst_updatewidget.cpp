@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -318,6 +319,34 @@ private slots:
         QCOMPARE(answerMessages([&] { window.form().closeButton->click(); }, button),
                  QStringList{QStringLiteral("Are you sure you want to exit the update?")});
         QCOMPARE(window.isVisible(), stays);
+    }
+
+    void dragMovesOnlyFromTheInterior_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("interior") << QPoint(250, 250) << true;
+        QTest::newRow("left edge") << QPoint(3, 250) << false;
+        QTest::newRow("bottom edge") << QPoint(250, 499) << false;
+    }
+    void dragMovesOnlyFromTheInterior()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(bool, moves);
+        m_server.route("/api/service/version4/", answer("{}"));
+        updateWidget window;
+        window.move(100, 100);
+        const QPoint start = window.pos();
+        const QPoint global = window.mapToGlobal(press);
+        QMouseEvent down(QEvent::MouseButtonPress, press, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &down);
+        QMouseEvent move(QEvent::MouseMove, press + QPoint(30, 20), global + QPoint(30, 20), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        QMouseEvent up(QEvent::MouseButtonRelease, press + QPoint(30, 20), global + QPoint(30, 20), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &up);
+        QCOMPARE(window.pos(), moves ? start + QPoint(30, 20) : start);
     }
 
 private:
