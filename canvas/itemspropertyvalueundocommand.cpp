@@ -4,6 +4,8 @@
 #include <QSet>
 
 #include "items/baseitem.h"
+#include "properties/itemmanager.h"
+#include "properties/itemprowidget.h"
 #include "properties/valuestructs.h"
 
 namespace {
@@ -121,6 +123,10 @@ void ItemsPropertyValueUndoCommand::apply(const QVariantList &target, const QVar
         if (auto *element = qobject_cast<BaseItem *>(object))
             applyValue(element, m_name, target.value(i), other.value(i));
     }
+    // The elements recorded here, not the current selection: the user may
+    // have selected others since the edit.
+    if (ItemProWidget *panel = ItemManager::instance()->currentPanel)
+        panel->refreshProperty(m_name, m_items);
     markDocumentModified();
 }
 

@@ -12,6 +12,7 @@
 #include "items/constants.h"
 #include "items/unitconversion.h"
 #include "properties/itemmanager.h"
+#include "properties/itemprowidget.h"
 #include "shell/mainwidget.h"
 
 namespace {
@@ -159,9 +160,12 @@ void BaseItem::setDatabaseColumns(const QStringList &columns)
 
 void BaseItem::refreshPanelRow(const QString &row)
 {
-    // The rows are re-read by the property panel that ItemManager holds; this
-    // build has no panel widget yet, so no row has a reader to refresh.
-    Q_UNUSED(row)
+    // The panel re-reads the row also while the empty-selection panel is
+    // shown: the current panel stays alive out of view.
+    if (!g_currentScene)
+        return;
+    if (ItemProWidget *panel = ItemManager::instance()->currentPanel)
+        panel->refreshProperty(row, g_currentScene->selectedItems());
 }
 
 void BaseItem::paperGeometryAboutToChange()
@@ -326,6 +330,11 @@ void BaseItem::intValueChangedSlot(const char *key, int value)
         setProperty(key, BarcodeTypeManager::instance()->twoDimensionalTypeAt(value));
     } else if (keyIs(key, "fontfamily")) {
         setProperty(key, ItemManager::instance()->fontFamilyAt(value));
+    } else if (keyIs(key, "datasource")) {
+        setProperty(key, value);
+        // Each source has rows of its own (serial, date, time).
+        if (g_currentScene)
+            ItemManager::instance()->showItemProperties(g_currentScene->selectedItems());
     } else {
         setProperty(key, value);
     }
