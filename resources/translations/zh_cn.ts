@@ -226,5 +226,56 @@
 <message><source>Two Additional Codes</source><translation>两位附加码</translation></message>
 <message><source>Below The BarCode</source><translation>条码下方</translation></message>
 <message><source>Above The BarCode</source><translation>条码上方</translation></message>
+<context><name>LXPromptName</name>
+<message><source>Default</source><translation>默认</translation></message>
+<message><source>Keyboard Input</source><translation>键盘输入</translation></message>
+</context>
+<context><name>LXTypeButton</name>
+<message><source>Incremental</source><translation>递增</translation></message>
+<message><source>Reduction</source><translation>递减</translation></message>
+</context>
+<context><name>ContentWidget</name>
+<message><source>Add Field</source><translation>添加字段</translation></message>
+</context>
+<context><name>ImageContent</name>
+<message><source>Embed into document</source><translation>嵌入文档</translation></message>
+<message><source>Save to file</source><translation>保存到文件</translation></message>
+<message><source>Open</source><translation>打开</translation></message>
+</context>
+<context><name>LocationSize</name>
+<message><source>X</source><translation>X</translation></message>
+<message><source>Y</source><translation>Y</translation></message>
+<message><source>Width</source><translation>宽度</translation></message>
+<message><source>Height</source><translation>高度</translation></message>
+</context>
+<context><name>LXTypeButtonFactory</name>
+<message><source>Type</source><translation>类型</translation></message>
+</context>
+<context><name>LXAligmentFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>LXPromptNameFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>LXComboboxFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>LXDoubleSpinBoxFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>LXLineEditFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>LXCheckBoxFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>ContentWidgetFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>ImageContenFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>RichTextContentFactory</name>
+<message><source>Align Mode</source><translation>对齐方式</translation></message>
 </context>
 </TS>

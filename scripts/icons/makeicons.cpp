@@ -878,6 +878,93 @@ std::vector<Picture> pictures()
         });
     }
 
+    // Group buttons of the property panel: a chevron open (down) or closed (right).
+    const QColor groupBlue(0x39, 0x8d, 0xee);
+    add(pro + "proTitleArrow.png", panel, 0, [groupBlue](QPainter &p) {
+        p.setPen(QPen(groupBlue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(poly({{4, 6}, {8, 10}, {12, 6}}));
+    });
+    add(pro + "proTitleArrowClose.png", panel, 0, [groupBlue](QPainter &p) {
+        p.setPen(QPen(groupBlue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(poly({{6, 4}, {10, 8}, {6, 12}}));
+    });
+    // Drop-down arrow of the panel's combo boxes.
+    add(pro + "arrow_down_normal.png", QSize(10, 6), 0, [](QPainter &p) {
+        p.setPen(QPen(QColor(0x6e, 0x6e, 0x6e), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(poly({{1, 1}, {5, 5}, {9, 1}}));
+    });
+
+    // Style buttons of the panel (32 x 28, shown as border images): a plain
+    // key and, without "_normal" in the name, the same key switched on.
+    const QSize styleKey(32, 28);
+    using Glyph = std::function<void(QPainter &, const QColor &)>;
+    auto styleButton = [&](const QString &name, Glyph glyph) {
+        for (bool on : {false, true}) {
+            const QString file = pro + name + (on ? QString() : QStringLiteral("_normal")) + ".png";
+            add(file, styleKey, 0, [on, glyph](QPainter &p) {
+                const QColor face = on ? kLight : QColor(0xfc, 0xfc, 0xfc);
+                const QColor edge = on ? kBlue : QColor(0xcc, 0xcc, 0xcc);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.fillRect(QRect(0, 0, 32, 28), face);
+                p.setPen(edge);
+                p.drawRect(QRect(0, 0, 31, 27));
+                p.setRenderHint(QPainter::Antialiasing, true);
+                glyph(p, on ? kBlue : kInk);
+            });
+        }
+    };
+    auto textLines = [](int align) {
+        return [align](QPainter &p, const QColor &c) {
+            const int lengths[4] = {16, 10, 16, 10};
+            for (int i = 0; i < 4; ++i) {
+                const int len = lengths[i];
+                const int x = align == 0 ? 8 : align == 1 ? 16 - len / 2 : 24 - len;
+                p.fillRect(QRect(x, 8 + i * 3, len, 2), c);
+            }
+        };
+    };
+    auto letter = [](const QString &text, bool bold, bool italic) {
+        return [=](QPainter &p, const QColor &c) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(15);
+            f.setBold(bold);
+            f.setItalic(italic);
+            p.setFont(f);
+            p.setPen(c);
+            p.drawText(QRect(0, 0, 32, 27), Qt::AlignCenter, text);
+        };
+    };
+    styleButton("pro_left", textLines(0));
+    styleButton("pro_middle", textLines(1));
+    styleButton("pro_right", textLines(2));
+    styleButton("pro_blod", letter(QStringLiteral("B"), true, false));
+    styleButton("pro_italic", letter(QStringLiteral("I"), false, true));
+    styleButton("pro_underLine", [letter](QPainter &p, const QColor &c) {
+        letter(QStringLiteral("U"), false, false)(p, c);
+        p.fillRect(QRectF(10, 21, 12, 1.5), c);
+    });
+    styleButton("pro_del", [letter](QPainter &p, const QColor &c) {
+        letter(QStringLiteral("S"), false, false)(p, c);
+        p.fillRect(QRectF(9, 13.5, 14, 1.5), c);
+    });
+    styleButton("pro_mirror", [](QPainter &p, const QColor &c) {
+        // A shape and its mirror image about a dashed axis.
+        polygon(p, poly({{14, 7}, {14, 21}, {7, 21}}), c, 1.2, c);
+        polygon(p, poly({{18, 7}, {18, 21}, {25, 21}}), c, 1.2, Qt::NoBrush);
+        p.setPen(QPen(c, 1, Qt::DashLine));
+        p.drawLine(QPointF(16, 5), QPointF(16, 23));
+    });
+    styleButton("pro_hf", [](QPainter &p, const QColor &c) {
+        // Inverse print: light letter on a dark block.
+        roundBox(p, QRectF(8.5, 6.5, 15, 15), 1.5, QColor(), 0, c);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(12);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(kWhite);
+        p.drawText(QRectF(8.5, 6.5, 15, 15), Qt::AlignCenter, QStringLiteral("A"));
+    });
+
     // Splitter handle button (7 x 40): a grey tab with the direction arrow.
     add("pcicon/other/leftArrow.png", QSize(7, 40), 0, [](QPainter &p) {
         roundBox(p, QRectF(0, 0, 7, 40), 2, QColor(), 0, QColor(0xdc, 0xdc, 0xdc));
