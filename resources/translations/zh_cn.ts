@@ -226,6 +226,7 @@
 <message><source>Two Additional Codes</source><translation>两位附加码</translation></message>
 <message><source>Below The BarCode</source><translation>条码下方</translation></message>
 <message><source>Above The BarCode</source><translation>条码上方</translation></message>
+</context>
 <context><name>LXPromptName</name>
 <message><source>Default</source><translation>默认</translation></message>
 <message><source>Keyboard Input</source><translation>键盘输入</translation></message>
@@ -277,5 +278,14 @@
 </context>
 <context><name>RichTextContentFactory</name>
 <message><source>Align Mode</source><translation>对齐方式</translation></message>
+</context>
+<context><name>ItemProWidget</name>
+<message><source>Rich Text</source><translation>富文本</translation></message>
+<message><source>Image</source><translation>图片</translation></message>
+<message><source>Style</source><translation>样式</translation></message>
+<message><source>Content</source><translation>内容</translation></message>
+<message><source>BarCode</source><translation>条形码</translation></message>
+<message><source>Font Style</source><translation>字体样式</translation></message>
+<message><source>Position Size</source><translation>位置尺寸</translation></message>
 </context>
 </TS>

@@ -14,16 +14,18 @@
 #include "items/richtextitem.h"
 #include "items/textitem.h"
 #include "items/triangleitem.h"
+#include "items/unitconversion.h"
 
 namespace {
+// Creation records hold scene pixels at the document's zoom.
 template <typename Record>
 Record placed(const QRectF &mm)
 {
     Record record;
-    record.l = mm.x();
-    record.t = mm.y();
-    record.w = mm.width();
-    record.h = mm.height();
+    record.l = UnitConversion::mmToPx(mm.x());
+    record.t = UnitConversion::mmToPx(mm.y());
+    record.w = UnitConversion::mmToPx(mm.width());
+    record.h = UnitConversion::mmToPx(mm.height());
     return record;
 }
 }
