@@ -3,6 +3,7 @@
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "canvas/stacking.h"
+#include "items/actioncodes.h"
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "shell/mainwidget.h"
@@ -17,7 +18,7 @@ PaperItem *currentPaper()
 void markDocumentModified()
 {
     if (g_mainWidget)
-        g_mainWidget->setActionStates({{4, true}});
+        g_mainWidget->setActionStates({{ActionCode::Save, true}});
 }
 
 // ---- DetachedElements --------------------------------------------------------

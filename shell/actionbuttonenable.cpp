@@ -1,6 +1,7 @@
 #include "shell/actionbuttonenable.h"
 
 #include "canvas/graphicsscene.h"
+#include "items/actioncodes.h"
 #include "items/constants.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
@@ -24,22 +25,22 @@ struct Receivers {
 
 // Codes not listed here switch nothing.
 const Receivers kReceivers[] = {
-    {0, TitleMenu::Extension, true, false},
-    {1, TitleMenu::File, true, false},
-    {4, TitleMenu::File, true, false},
-    {5, TitleMenu::File, false, false},
-    {13, TitleMenu::File, false, false},
-    {14, TitleMenu::File, true, false},
-    {15, TitleMenu::File, true, false},
-    {0x1001, TitleMenu::Extension, true, false},
-    {0x1002, TitleMenu::Extension, true, false},
-    {0x1003, TitleMenu::Extension, true, false},
-    {0x1007, TitleMenu::Extension, true, false},
-    {0x2001, TitleMenu::Extension, false, true},
-    {0x200a, TitleMenu::Extension, false, true},
-    {0x3001, TitleMenu::Extension, false, true},
-    {0x4001, TitleMenu::Extension, true, false},
-    {0x4002, TitleMenu::Extension, true, false},
+    {ActionCode::ViewGroup, TitleMenu::Extension, true, false},
+    {ActionCode::NewOpenGroup, TitleMenu::File, true, false},
+    {ActionCode::Save, TitleMenu::File, true, false},
+    {ActionCode::SaveAs, TitleMenu::File, false, false},
+    {ActionCode::RecentFiles, TitleMenu::File, false, false},
+    {ActionCode::Print, TitleMenu::File, true, false},
+    {ActionCode::LabelSetup, TitleMenu::File, true, false},
+    {ActionCode::EditGroup, TitleMenu::Extension, true, false},
+    {ActionCode::Undo, TitleMenu::Extension, true, false},
+    {ActionCode::Redo, TitleMenu::Extension, true, false},
+    {ActionCode::Paste, TitleMenu::Extension, true, false},
+    {ActionCode::InsertGroup, TitleMenu::Extension, false, true},
+    {ActionCode::Reverse, TitleMenu::Extension, false, true},
+    {ActionCode::ArrangeGroup, TitleMenu::Extension, false, true},
+    {ActionCode::RecordGroup, TitleMenu::Extension, true, false},
+    {ActionCode::Database, TitleMenu::Extension, true, false},
 };
 
 const Receivers *receiversOf(int code)
@@ -50,8 +51,6 @@ const Receivers *receiversOf(int code)
     }
     return nullptr;
 }
-
-const int kSaveCode = 4;
 }
 
 ActionButtonEnable::ActionButtonEnable(QObject *parent)
@@ -112,7 +111,7 @@ void ActionButtonEnable::setEnable(bool enabled)
         m_toolBar->setActionEnabled(code, value);
     if (receivers->palette && m_palette)
         m_palette->setActionEnabled(code, value);
-    if (code == kSaveCode)
+    if (code == ActionCode::Save)
         switchSave(value);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/actionmaps.h"
 
+#include "items/actioncodes.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -34,19 +36,21 @@ ActionMaps *ActionMaps::instance()
 
 QMap<int, QVariant> ActionMaps::stateMap(int state) const
 {
+    using namespace ActionCode;
     switch (state) {
     case NoDocument:
-        return makeMap({1}, {0, 4, 5, 13, 14, 15, 0x1001, 0x1002, 0x1003, 0x1007, 0x2001, 0x200a, 0x3001,
-                             0x4001, 0x4002});
+        return makeMap({NewOpenGroup}, {ViewGroup, Save, SaveAs, RecentFiles, Print, LabelSetup, EditGroup, Undo,
+                                        Redo, Paste, InsertGroup, Reverse, ArrangeGroup, RecordGroup, Database});
     case DocumentOpen:
         // Save, the single edit commands and record navigation depend on the
         // document's own state; the window sets those itself.
-        return makeMap({0, 1, 5, 13, 14, 15, 0x2001, 0x4002}, {0x200a, 0x3001});
+        return makeMap({ViewGroup, NewOpenGroup, SaveAs, RecentFiles, Print, LabelSetup, InsertGroup, Database},
+                       {Reverse, ArrangeGroup});
     case NoSelection:
-        return makeMap({}, {0x1001, 0x200a, 0x3001});
+        return makeMap({}, {EditGroup, Reverse, ArrangeGroup});
     case SingleSelection:
     case MultiSelection:
-        return makeMap({0x1001, 0x3001}, {});
+        return makeMap({EditGroup, ArrangeGroup}, {});
     default:
         return {};
     }

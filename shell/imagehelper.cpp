@@ -1,5 +1,7 @@
 #include "shell/imagehelper.h"
 
+#include "items/actioncodes.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
@@ -129,39 +131,39 @@ struct CodedDecoration
 };
 
 const CodedDecoration kArrangeActions[] = {
-    {QT_TRANSLATE_NOOP("ImageHelper", "Top Align"), true, ":/pcicon/rigth-key/Aligntopedge.png", "top", 28},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Bottom Align"), true, ":/pcicon/rigth-key/bottomjustify.png", "down", 29},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Left Align"), true, ":/pcicon/rigth-key/Leftalignment_25.png", "left", 26},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Right Align"), true, ":/pcicon/rigth-key/Rightalignment.png", "right", 27},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Horizontal Align"), true, ":/pcicon/rigth-key/alignhorizontalcenter.png", "horizon", 31},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Vertical Align"), true, ":/pcicon/rigth-key/alignverticalcenter.png", "vertical", 30},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Horizontal Equal"), true, ":/pcicon/rigth-key/HorizontalCenters.png", "horizonSpace", 33},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Vertical Equal"), true, ":/pcicon/rigth-key/Verticalcenterdistribution.png", "verticalSpace", 32},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Front"), true, ":/pcicon/rigth-key/BringForward.png", "moveUpAction", 37},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Next"), true, ":/pcicon/rigth-key/Sendbackward.png", "moveDownAction", 38},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Top"), true, ":/pcicon/rigth-key/Settop.png", "moveTopAction", 39},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Bottom"), true, ":/pcicon/rigth-key/Bottomsetting.png", "moveBottomAction", 40},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Top Align"), true, ":/pcicon/rigth-key/Aligntopedge.png", "top", ActionCode::AlignTop},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Bottom Align"), true, ":/pcicon/rigth-key/bottomjustify.png", "down", ActionCode::AlignBottom},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Left Align"), true, ":/pcicon/rigth-key/Leftalignment_25.png", "left", ActionCode::AlignLeft},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Right Align"), true, ":/pcicon/rigth-key/Rightalignment.png", "right", ActionCode::AlignRight},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Horizontal Align"), true, ":/pcicon/rigth-key/alignhorizontalcenter.png", "horizon", ActionCode::AlignHorizontalCenter},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Vertical Align"), true, ":/pcicon/rigth-key/alignverticalcenter.png", "vertical", ActionCode::AlignVerticalCenter},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Horizontal Equal"), true, ":/pcicon/rigth-key/HorizontalCenters.png", "horizonSpace", ActionCode::DistributeHorizontally},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Vertical Equal"), true, ":/pcicon/rigth-key/Verticalcenterdistribution.png", "verticalSpace", ActionCode::DistributeVertically},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Front"), true, ":/pcicon/rigth-key/BringForward.png", "moveUpAction", ActionCode::MoveUp},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Next"), true, ":/pcicon/rigth-key/Sendbackward.png", "moveDownAction", ActionCode::MoveDown},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Top"), true, ":/pcicon/rigth-key/Settop.png", "moveTopAction", ActionCode::MoveToTop},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Move To Bottom"), true, ":/pcicon/rigth-key/Bottomsetting.png", "moveBottomAction", ActionCode::MoveToBottom},
 };
 
 // The symbology entries name a picture that is not delivered: they show text
 // only, which keeps the long symbology names readable in the narrow menu.
 const CodedDecoration kLeftMenuActions[] = {
-    {"CODE_128", false, ":/icon/icon_line.png", "code128", 0x2004},
-    {"CODE_39", false, ":/icon/icon_line.png", "code39", 41},
-    {"EAN_13", false, ":/icon/icon_line.png", "ean13", 42},
-    {QT_TRANSLATE_NOOP("ImageHelper", "More"), true, ":/icon/icon_line.png", "more", 43},
-    {"QR_Code", false, ":/icon/icon_line.png", "qrcode", 0x2005},
-    {"PDF_417", false, ":/icon/icon_line.png", "pdf417", 44},
-    {"HANXIN", false, ":/icon/icon_line.png", "hanxin", 45},
-    {"DATA_MATRIX", false, ":/icon/icon_line.png", "datamatrix", 46},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Rectangle"), true, ":/pcicon/rigth-key/graphical_rectagle.png", "rect", 0x2008},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Triangle"), true, ":/pcicon/rigth-key/graphical_triangle.png", "triangle", 48},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Ellipse"), true, ":/pcicon/rigth-key/graphical_circulr.png", "ellispe", 47},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Form"), true, ":/pcicon/rigth-key/graphical_circulr.png", "sheet", 49},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Line"), true, ":/pcicon/proWidget/lineStyle1.png", "HLine", 0x2007},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate Left"), true, ":/pcicon/rigth-key/Leftturn.png", "270", 36},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate 180"), true, ":/pcicon/rigth-key/Rotation180.png", "180", 35},
-    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate Right"), true, ":/pcicon/rigth-key/Rightturn.png", "90", 34},
+    {"CODE_128", false, ":/icon/icon_line.png", "code128", ActionCode::InsertBarcode},
+    {"CODE_39", false, ":/icon/icon_line.png", "code39", ActionCode::InsertCode39},
+    {"EAN_13", false, ":/icon/icon_line.png", "ean13", ActionCode::InsertEan13},
+    {QT_TRANSLATE_NOOP("ImageHelper", "More"), true, ":/icon/icon_line.png", "more", ActionCode::ChooseSymbology},
+    {"QR_Code", false, ":/icon/icon_line.png", "qrcode", ActionCode::InsertQrCode},
+    {"PDF_417", false, ":/icon/icon_line.png", "pdf417", ActionCode::InsertPdf417},
+    {"HANXIN", false, ":/icon/icon_line.png", "hanxin", ActionCode::InsertHanXin},
+    {"DATA_MATRIX", false, ":/icon/icon_line.png", "datamatrix", ActionCode::InsertDataMatrix},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rectangle"), true, ":/pcicon/rigth-key/graphical_rectagle.png", "rect", ActionCode::InsertRect},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Triangle"), true, ":/pcicon/rigth-key/graphical_triangle.png", "triangle", ActionCode::InsertTriangle},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Ellipse"), true, ":/pcicon/rigth-key/graphical_circulr.png", "ellispe", ActionCode::InsertEllipse},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Form"), true, ":/pcicon/rigth-key/graphical_circulr.png", "sheet", ActionCode::InsertForm},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Line"), true, ":/pcicon/proWidget/lineStyle1.png", "HLine", ActionCode::InsertLine},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate Left"), true, ":/pcicon/rigth-key/Leftturn.png", "270", ActionCode::RotateLeft},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate 180"), true, ":/pcicon/rigth-key/Rotation180.png", "180", ActionCode::Rotate180},
+    {QT_TRANSLATE_NOOP("ImageHelper", "Rotate Right"), true, ":/pcicon/rigth-key/Rightturn.png", "90", ActionCode::RotateRight},
 };
 
 struct ContextDecoration

@@ -1,5 +1,6 @@
 #include "shell/leftmenuwidget.h"
 
+#include "items/actioncodes.h"
 #include "shell/helper.h"
 
 #include <initializer_list>
@@ -12,12 +13,12 @@ struct CodeButtons {
 
 // The palette buttons each code switches, in switching order.
 const CodeButtons kCodeButtons[] = {
-    {0x2001, {"text", "richtext", "barcode", "qrcode", "image", "rects", "fonticon", "blackWhite"}},
-    {0x200a, {"blackWhite"}},
-    {0x3001, {"rotate", "lay", "alignment"}},
-    {0x3004, {"alignment"}},
-    {0x3005, {"rotate"}},
-    {0x3006, {"lay"}},
+    {ActionCode::InsertGroup, {"text", "richtext", "barcode", "qrcode", "image", "rects", "fonticon", "blackWhite"}},
+    {ActionCode::Reverse, {"blackWhite"}},
+    {ActionCode::ArrangeGroup, {"rotate", "lay", "alignment"}},
+    {ActionCode::AlignMenu, {"alignment"}},
+    {ActionCode::RotateMenu, {"rotate"}},
+    {ActionCode::LayerMenu, {"lay"}},
 };
 
 const QString kPaletteBackground = QStringLiteral("#f7f7f7");

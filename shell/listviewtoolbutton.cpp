@@ -1,5 +1,6 @@
 #include "shell/listviewtoolbutton.h"
 
+#include "items/actioncodes.h"
 #include "shell/ccustommenu.h"
 #include "shell/helper.h"
 #include "shell/imagehelper.h"
@@ -157,25 +158,25 @@ void ListViewToolButton::buildFileMenu()
     QHash<QString, QAction *> byName;
     QActionGroup *fileGroup = new QActionGroup(this);
     addEntries(m_fileMenu, fileGroup,
-               {{QT_TR_NOOP("New"), "newBuild", 2, "Ctrl+N"},
-                {QT_TR_NOOP("Open"), "open", 3, "Ctrl+O"},
-                {QT_TR_NOOP("Save"), "save", 4, "Ctrl+S"}},
+               {{QT_TR_NOOP("New"), "newBuild", ActionCode::New, "Ctrl+N"},
+                {QT_TR_NOOP("Open"), "open", ActionCode::Open, "Ctrl+O"},
+                {QT_TR_NOOP("Save"), "save", ActionCode::Save, "Ctrl+S"}},
                byName);
 
     CCustomMenu *saveAs = createMenu(tr("Save As"));
     QActionGroup *saveAsGroup = new QActionGroup(this);
     addEntries(saveAs, saveAsGroup,
-               {{QT_TR_NOOP("Label File(*dll)"), "savelorvex", 5, nullptr},
-                {QT_TR_NOOP("Save As Image(*jpg)"), "savejpg", 7, nullptr},
-                {QT_TR_NOOP("Save As Image(*png)"), "savepng", 8, nullptr},
-                {QT_TR_NOOP("Save As PDF(*pdf)"), "savepdf", 9, nullptr}},
+               {{QT_TR_NOOP("Label File(*dll)"), "savelorvex", ActionCode::SaveAs, nullptr},
+                {QT_TR_NOOP("Save As Image(*jpg)"), "savejpg", ActionCode::SaveAsJpg, nullptr},
+                {QT_TR_NOOP("Save As Image(*png)"), "savepng", ActionCode::SaveAsPng, nullptr},
+                {QT_TR_NOOP("Save As PDF(*pdf)"), "savepdf", ActionCode::SaveAsPdf, nullptr}},
                byName);
     QAction *saveAsEntry = m_fileMenu->addSubMenu(saveAs);
 
     CCustomMenu *share = createMenu(tr("Share"));
     QActionGroup *shareGroup = new QActionGroup(this);
     addEntries(share, shareGroup,
-               {{QT_TR_NOOP("Share"), "qq", 11, nullptr}, {QT_TR_NOOP("WeChat"), "wechat", 12, nullptr}}, byName);
+               {{QT_TR_NOOP("Share"), "qq", ActionCode::ShareQq, nullptr}, {QT_TR_NOOP("WeChat"), "wechat", ActionCode::ShareWeChat, nullptr}}, byName);
     QAction *shareEntry = m_fileMenu->addSubMenu(share);
 
     m_recentMenu = createMenu(tr("Recent Open"));
@@ -183,25 +184,25 @@ void ListViewToolButton::buildFileMenu()
     QAction *recentEntry = m_fileMenu->addSubMenu(m_recentMenu);
 
     m_fileMenu->addSeparator();
-    addEntries(m_fileMenu, fileGroup, {{QT_TR_NOOP("Print"), "print", 14, "Ctrl+P"}}, byName);
+    addEntries(m_fileMenu, fileGroup, {{QT_TR_NOOP("Print"), "print", ActionCode::Print, "Ctrl+P"}}, byName);
     m_fileMenu->addSeparator();
     addEntries(m_fileMenu, fileGroup,
-               {{QT_TR_NOOP("Label Setup"), "setlabelSize", 15, nullptr},
-                {QT_TR_NOOP("Option"), "option", 16, nullptr}},
+               {{QT_TR_NOOP("Label Setup"), "setlabelSize", ActionCode::LabelSetup, nullptr},
+                {QT_TR_NOOP("Option"), "option", ActionCode::Option, nullptr}},
                byName);
 
     CCustomMenu *help = createMenu(tr("Help"));
     QActionGroup *helpGroup = new QActionGroup(this);
     addEntries(help, helpGroup,
-               {{QT_TR_NOOP("Help Topics"), "helptopic", 17, nullptr},
-                {QT_TR_NOOP("Help Feedback"), "feedback", 18, nullptr},
-                {QT_TR_NOOP("Version Update"), "versionUpdate", 19, nullptr},
-                {QT_TR_NOOP("About TESSMOR Label"), "aboutLorvex", 20, nullptr}},
+               {{QT_TR_NOOP("Help Topics"), "helptopic", ActionCode::HelpTopics, nullptr},
+                {QT_TR_NOOP("Help Feedback"), "feedback", ActionCode::HelpFeedback, nullptr},
+                {QT_TR_NOOP("Version Update"), "versionUpdate", ActionCode::VersionUpdate, nullptr},
+                {QT_TR_NOOP("About TESSMOR Label"), "aboutLorvex", ActionCode::About, nullptr}},
                byName);
     QAction *helpEntry = m_fileMenu->addSubMenu(help);
 
     m_fileMenu->addSeparator();
-    addEntries(m_fileMenu, fileGroup, {{QT_TR_NOOP("Exit"), "exit", 21, nullptr}}, byName);
+    addEntries(m_fileMenu, fileGroup, {{QT_TR_NOOP("Exit"), "exit", ActionCode::Exit, nullptr}}, byName);
 
     for (QActionGroup *group : {fileGroup, saveAsGroup, shareGroup, helpGroup})
         connect(group, &QActionGroup::triggered, this, &ListViewToolButton::fileMenuTriggered);
@@ -211,14 +212,14 @@ void ListViewToolButton::buildFileMenu()
     const QList<QAction *> newOpen{byName.value(QStringLiteral("newBuild")), byName.value(QStringLiteral("open")),
                                    byName.value(QStringLiteral("exit")), helpEntry, shareEntry};
     for (QAction *entry : newOpen)
-        m_fileSwitches.insert(1, entry);
-    m_fileSwitches.insert(4, m_saveEntry);
-    for (int code : {5, 7, 8, 9})
+        m_fileSwitches.insert(ActionCode::NewOpenGroup, entry);
+    m_fileSwitches.insert(ActionCode::Save, m_saveEntry);
+    for (int code : {ActionCode::SaveAs, ActionCode::SaveAsJpg, ActionCode::SaveAsPng, ActionCode::SaveAsPdf})
         m_fileSwitches.insert(code, saveAsEntry);
-    m_fileSwitches.insert(13, recentEntry);
-    m_fileSwitches.insert(14, byName.value(QStringLiteral("print")));
-    m_fileSwitches.insert(15, byName.value(QStringLiteral("setlabelSize")));
-    m_fileSwitches.insert(16, byName.value(QStringLiteral("option")));
+    m_fileSwitches.insert(ActionCode::RecentFiles, recentEntry);
+    m_fileSwitches.insert(ActionCode::Print, byName.value(QStringLiteral("print")));
+    m_fileSwitches.insert(ActionCode::LabelSetup, byName.value(QStringLiteral("setlabelSize")));
+    m_fileSwitches.insert(ActionCode::Option, byName.value(QStringLiteral("option")));
 }
 
 void ListViewToolButton::buildExtensionMenu()
@@ -237,30 +238,30 @@ void ListViewToolButton::buildExtensionMenu()
     };
 
     subMenu(m_extensionMenu, tr("Edit"),
-            {{QT_TR_NOOP("Undo"), "unDo", 0x1002, nullptr},
-             {QT_TR_NOOP("Redo"), "reDo", 0x1003, nullptr},
-             {QT_TR_NOOP("Cut"), "cut", 0x1004, nullptr},
-             {QT_TR_NOOP("Copy"), "copy", 0x1006, nullptr},
-             {QT_TR_NOOP("Paste"), "paste", 0x1007, nullptr},
-             {QT_TR_NOOP("Delete"), "del", 0x1005, nullptr}});
+            {{QT_TR_NOOP("Undo"), "unDo", ActionCode::Undo, nullptr},
+             {QT_TR_NOOP("Redo"), "reDo", ActionCode::Redo, nullptr},
+             {QT_TR_NOOP("Cut"), "cut", ActionCode::Cut, nullptr},
+             {QT_TR_NOOP("Copy"), "copy", ActionCode::Copy, nullptr},
+             {QT_TR_NOOP("Paste"), "paste", ActionCode::Paste, nullptr},
+             {QT_TR_NOOP("Delete"), "del", ActionCode::Delete, nullptr}});
 
     CCustomMenu *tool = subMenu(m_extensionMenu, tr("Tool"),
-                                {{QT_TR_NOOP("Text"), "mtext", 0x2003, nullptr},
-                                 {QT_TR_NOOP("BarCode"), "barCode", 0x2004, nullptr},
-                                 {QT_TR_NOOP("QRCode"), "qrcode", 0x2005, nullptr},
-                                 {QT_TR_NOOP("Image"), "picture", 0x2006, nullptr},
-                                 {QT_TR_NOOP("Line"), "line", 0x2007, nullptr},
-                                 {QT_TR_NOOP("Graph"), "rect", 0x2008, nullptr},
-                                 {QT_TR_NOOP("Reverse"), "blackWhite", 0x200a, nullptr}});
+                                {{QT_TR_NOOP("Text"), "mtext", ActionCode::InsertText, nullptr},
+                                 {QT_TR_NOOP("BarCode"), "barCode", ActionCode::InsertBarcode, nullptr},
+                                 {QT_TR_NOOP("QRCode"), "qrcode", ActionCode::InsertQrCode, nullptr},
+                                 {QT_TR_NOOP("Image"), "picture", ActionCode::InsertImage, nullptr},
+                                 {QT_TR_NOOP("Line"), "line", ActionCode::InsertLine, nullptr},
+                                 {QT_TR_NOOP("Graph"), "rect", ActionCode::InsertRect, nullptr},
+                                 {QT_TR_NOOP("Reverse"), "blackWhite", ActionCode::Reverse, nullptr}});
     subMenu(tool, tr("Font Style"),
-            {{QT_TR_NOOP("Bold"), "blod", 22, nullptr},
-             {QT_TR_NOOP("Italic"), "italics", 23, nullptr},
-             {QT_TR_NOOP("Underline"), "underline", 24, nullptr},
-             {QT_TR_NOOP("Strikeout"), "delline", 25, nullptr}});
+            {{QT_TR_NOOP("Bold"), "blod", ActionCode::Bold, nullptr},
+             {QT_TR_NOOP("Italic"), "italics", ActionCode::Italic, nullptr},
+             {QT_TR_NOOP("Underline"), "underline", ActionCode::Underline, nullptr},
+             {QT_TR_NOOP("Strikeout"), "delline", ActionCode::Strikeout, nullptr}});
 
     CCustomMenu *arrange = subMenu(m_extensionMenu, tr("Arrange"),
-                                   {{QT_TR_NOOP("Group/Ungroup"), "group", 0x3002, nullptr},
-                                    {QT_TR_NOOP("Lock/Unlock"), "lock", 0x3003, nullptr}});
+                                   {{QT_TR_NOOP("Group/Ungroup"), "group", ActionCode::Group, nullptr},
+                                    {QT_TR_NOOP("Lock/Unlock"), "lock", ActionCode::Lock, nullptr}});
     // The three arrange sub-menus carry a name and a code only for switching;
     // they are not entries of the Arrange group.
     auto arrangeSubMenu = [&](const QString &title, const char *name, int code, Entries entries) {
@@ -269,42 +270,42 @@ void ListViewToolButton::buildExtensionMenu()
         menu->setProperty(name, code);
         return menu->menuAction();
     };
-    QAction *align = arrangeSubMenu(tr("Align"), "aligment", 0x3004,
-                                    {{QT_TR_NOOP("Left Align"), "leftAligment", 26, nullptr},
-                                     {QT_TR_NOOP("Right Align"), "rightAligment", 27, nullptr},
-                                     {QT_TR_NOOP("Top Align"), "upAligment", 28, nullptr},
-                                     {QT_TR_NOOP("Bottom Align"), "downAligment", 29, nullptr},
-                                     {QT_TR_NOOP("Horizontal Align"), "hAligment", 31, nullptr},
-                                     {QT_TR_NOOP("Vertical Align"), "vAligment", 30, nullptr},
-                                     {QT_TR_NOOP("Horizontal Equal"), "hSpace", 33, nullptr},
-                                     {QT_TR_NOOP("Vertical Equal"), "vSpace", 32, nullptr}});
-    QAction *rotate = arrangeSubMenu(tr("Rotate"), "rotation", 0x3005,
-                                     {{QT_TR_NOOP("Rotate Left"), "left90", 36, nullptr},
-                                      {QT_TR_NOOP("Rotate 180"), "right180", 35, nullptr},
-                                      {QT_TR_NOOP("Rotate Right"), "right90", 34, nullptr}});
-    QAction *layer = arrangeSubMenu(tr("Layer"), "layer", 0x3006,
-                                    {{QT_TR_NOOP("Move To Front"), "moveUp", 37, nullptr},
-                                     {QT_TR_NOOP("Move To Next"), "moveDown", 38, nullptr},
-                                     {QT_TR_NOOP("Move To Top"), "moveTop", 39, nullptr},
-                                     {QT_TR_NOOP("Move To Bottom"), "moveBottom", 40, nullptr}});
+    QAction *align = arrangeSubMenu(tr("Align"), "aligment", ActionCode::AlignMenu,
+                                    {{QT_TR_NOOP("Left Align"), "leftAligment", ActionCode::AlignLeft, nullptr},
+                                     {QT_TR_NOOP("Right Align"), "rightAligment", ActionCode::AlignRight, nullptr},
+                                     {QT_TR_NOOP("Top Align"), "upAligment", ActionCode::AlignTop, nullptr},
+                                     {QT_TR_NOOP("Bottom Align"), "downAligment", ActionCode::AlignBottom, nullptr},
+                                     {QT_TR_NOOP("Horizontal Align"), "hAligment", ActionCode::AlignHorizontalCenter, nullptr},
+                                     {QT_TR_NOOP("Vertical Align"), "vAligment", ActionCode::AlignVerticalCenter, nullptr},
+                                     {QT_TR_NOOP("Horizontal Equal"), "hSpace", ActionCode::DistributeHorizontally, nullptr},
+                                     {QT_TR_NOOP("Vertical Equal"), "vSpace", ActionCode::DistributeVertically, nullptr}});
+    QAction *rotate = arrangeSubMenu(tr("Rotate"), "rotation", ActionCode::RotateMenu,
+                                     {{QT_TR_NOOP("Rotate Left"), "left90", ActionCode::RotateLeft, nullptr},
+                                      {QT_TR_NOOP("Rotate 180"), "right180", ActionCode::Rotate180, nullptr},
+                                      {QT_TR_NOOP("Rotate Right"), "right90", ActionCode::RotateRight, nullptr}});
+    QAction *layer = arrangeSubMenu(tr("Layer"), "layer", ActionCode::LayerMenu,
+                                    {{QT_TR_NOOP("Move To Front"), "moveUp", ActionCode::MoveUp, nullptr},
+                                     {QT_TR_NOOP("Move To Next"), "moveDown", ActionCode::MoveDown, nullptr},
+                                     {QT_TR_NOOP("Move To Top"), "moveTop", ActionCode::MoveToTop, nullptr},
+                                     {QT_TR_NOOP("Move To Bottom"), "moveBottom", ActionCode::MoveToBottom, nullptr}});
 
     subMenu(m_extensionMenu, tr("Database"),
-            {{QT_TR_NOOP("Setting Database"), "setDataBase", 0x4002, nullptr},
-             {QT_TR_NOOP("Refresh"), "updateRecord", 0x4004, nullptr},
-             {QT_TR_NOOP("Previous"), "frontRecord", 0x4005, nullptr},
-             {QT_TR_NOOP("Next"), "nextRecord", 0x4006, nullptr},
-             {QT_TR_NOOP("First"), "firstRecord", 0x4007, nullptr},
-             {QT_TR_NOOP("Last"), "lastRecord", 0x4008, nullptr}});
+            {{QT_TR_NOOP("Setting Database"), "setDataBase", ActionCode::Database, nullptr},
+             {QT_TR_NOOP("Refresh"), "updateRecord", ActionCode::RefreshData, nullptr},
+             {QT_TR_NOOP("Previous"), "frontRecord", ActionCode::PreviousRecord, nullptr},
+             {QT_TR_NOOP("Next"), "nextRecord", ActionCode::NextRecord, nullptr},
+             {QT_TR_NOOP("First"), "firstRecord", ActionCode::FirstRecord, nullptr},
+             {QT_TR_NOOP("Last"), "lastRecord", ActionCode::LastRecord, nullptr}});
     subMenu(m_extensionMenu, tr("View"),
-            {{QT_TR_NOOP("Zoom In"), "zoomIn", 1, nullptr},
-             {QT_TR_NOOP("Zoom Out"), "zoomOut", 2, nullptr},
-             {QT_TR_NOOP("Fit"), "fitwindow", 3, nullptr},
-             {QT_TR_NOOP("Label Rotate"), "rotationLabelSize", 4, nullptr}});
+            {{QT_TR_NOOP("Zoom In"), "zoomIn", ActionCode::ZoomIn, nullptr},
+             {QT_TR_NOOP("Zoom Out"), "zoomOut", ActionCode::ZoomOut, nullptr},
+             {QT_TR_NOOP("Fit"), "fitwindow", ActionCode::ZoomFit, nullptr},
+             {QT_TR_NOOP("Label Rotate"), "rotationLabelSize", ActionCode::LabelRotate, nullptr}});
     CCustomMenu *help = subMenu(m_extensionMenu, tr("Help"),
-                                {{QT_TR_NOOP("Help Topics"), "hlepTheme", 17, nullptr},
-                                 {QT_TR_NOOP("Use Feedback"), "feedBack", 18, nullptr},
-                                 {QT_TR_NOOP("Version Update"), "updateVersion", 19, nullptr},
-                                 {QT_TR_NOOP("About TESSMOR Label"), "aboutLorvex", 20, nullptr}});
+                                {{QT_TR_NOOP("Help Topics"), "hlepTheme", ActionCode::HelpTopics, nullptr},
+                                 {QT_TR_NOOP("Use Feedback"), "feedBack", ActionCode::HelpFeedback, nullptr},
+                                 {QT_TR_NOOP("Version Update"), "updateVersion", ActionCode::VersionUpdate, nullptr},
+                                 {QT_TR_NOOP("About TESSMOR Label"), "aboutLorvex", ActionCode::About, nullptr}});
 
     for (QActionGroup *group : qAsConst(groups))
         connect(group, &QActionGroup::triggered, this, &ListViewToolButton::fileExtensionMenuTriggered);
@@ -313,25 +314,25 @@ void ListViewToolButton::buildExtensionMenu()
         int code;
         std::initializer_list<const char *> names;
     } switches[] = {
-        {0, {"zoomIn", "zoomOut", "fitwindow", "rotationLabelSize"}},
-        {0x1001, {"copy", "cut", "del"}},
-        {0x1002, {"unDo"}},
-        {0x1003, {"reDo"}},
-        {0x1007, {"paste"}},
-        {0x2001, {"mtext", "barCode", "qrcode", "picture", "line", "rect"}},
-        {0x200a, {"blackWhite", "blod", "italics", "underline", "delline"}},
-        {0x3001, {"lock"}},
-        {0x4001, {"updateRecord", "frontRecord", "nextRecord", "firstRecord", "lastRecord"}},
-        {0x4002, {"setDataBase"}},
+        {ActionCode::ViewGroup, {"zoomIn", "zoomOut", "fitwindow", "rotationLabelSize"}},
+        {ActionCode::EditGroup, {"copy", "cut", "del"}},
+        {ActionCode::Undo, {"unDo"}},
+        {ActionCode::Redo, {"reDo"}},
+        {ActionCode::Paste, {"paste"}},
+        {ActionCode::InsertGroup, {"mtext", "barCode", "qrcode", "picture", "line", "rect"}},
+        {ActionCode::Reverse, {"blackWhite", "blod", "italics", "underline", "delline"}},
+        {ActionCode::ArrangeGroup, {"lock"}},
+        {ActionCode::RecordGroup, {"updateRecord", "frontRecord", "nextRecord", "firstRecord", "lastRecord"}},
+        {ActionCode::Database, {"setDataBase"}},
     };
     for (const auto &entry : switches) {
         for (const char *name : entry.names)
             m_menuSwitches.insert(entry.code, byName.value(QLatin1String(name)));
     }
-    m_menuSwitches.insert(1, help->menuAction());
+    m_menuSwitches.insert(ActionCode::NewOpenGroup, help->menuAction());
     for (QAction *menu : {align, rotate, layer})
-        m_menuSwitches.insert(0x3001, menu);
-    m_menuSwitches.insert(0x3005, rotate);
+        m_menuSwitches.insert(ActionCode::ArrangeGroup, menu);
+    m_menuSwitches.insert(ActionCode::RotateMenu, rotate);
     m_groupEntry = byName.value(QStringLiteral("group"));
 }
 
@@ -363,7 +364,7 @@ void ListViewToolButton::setMenuActionEnabled(int code, bool enabled)
 {
     for (QAction *entry : m_menuSwitches.values(code))
         entry->setEnabled(enabled);
-    if (code == 0x3001)
+    if (code == ActionCode::ArrangeGroup)
         m_groupEntry->setEnabled(false);
 }
 

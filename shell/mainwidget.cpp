@@ -5,6 +5,7 @@
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
+#include "items/actioncodes.h"
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
@@ -349,7 +350,7 @@ void MainWidget::tabWidget_currentChanged(int index)
     center->setPropertyPanelVisible(true);
     const bool modified = center->isCurrentTabModified();
     applyDocumentActionStates(modified);
-    setActionStates({{4, modified}});
+    setActionStates({{ActionCode::Save, modified}});
 
     auto *view = qobject_cast<QGraphicsView *>(tabs->currentWidget());
     auto *scene = view ? qobject_cast<GraphicsScene *>(view->scene()) : nullptr;
@@ -467,10 +468,10 @@ void MainWidget::initActionStates()
 void MainWidget::applyDocumentActionStates(bool modified)
 {
     QMap<int, QVariant> states = ActionMaps::instance()->stateMap(ActionMaps::DocumentOpen);
-    states.insert(4, modified);
+    states.insert(ActionCode::Save, modified);
     if (g_currentScene && QApplication::clipboard()->mimeData()
         && QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/itemData"))) {
-        states.insert(0x1007, true);
+        states.insert(ActionCode::Paste, true);
         g_currentScene->setPasteAvailable(true);
     }
     setActionStates(states);
@@ -489,13 +490,13 @@ void MainWidget::updateSelectionActions(const QList<QGraphicsItem *> &items)
         return element && element->itemtype() == BaseItem::Text;
     });
     if (hasText)
-        states.insert(0x200a, true);
+        states.insert(ActionCode::Reverse, true);
     setActionStates(states);
 }
 
 void MainWidget::setDatabaseActions(bool on)
 {
-    setActionStates({{0x4001, on}});
+    setActionStates({{ActionCode::RecordGroup, on}});
 }
 
 void MainWidget::databaseButton(int n)
@@ -505,19 +506,19 @@ void MainWidget::databaseButton(int n)
 
 void MainWidget::canUndoSlot(bool on)
 {
-    setActionStates({{0x1002, on}});
+    setActionStates({{ActionCode::Undo, on}});
 }
 
 void MainWidget::canRedoSlot(bool on)
 {
-    setActionStates({{0x1003, on}});
+    setActionStates({{ActionCode::Redo, on}});
 }
 
 void MainWidget::clipboardDataChangedSlot()
 {
     if (!g_currentScene)
         return;
-    setActionStates({{0x1007, true}});
+    setActionStates({{ActionCode::Paste, true}});
     g_currentScene->setPasteAvailable(true);
 }
 

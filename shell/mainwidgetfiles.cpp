@@ -9,6 +9,7 @@
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
+#include "items/actioncodes.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
 #include "printing/printscene.h"
@@ -210,7 +211,7 @@ void MainWidget::updateRecentFiles(const QString &path, bool remove)
 
 void MainWidget::rebuildRecentFileActions()
 {
-    setActionStates({{13, !g_recentFiles.isEmpty()}});
+    setActionStates({{ActionCode::RecentFiles, !g_recentFiles.isEmpty()}});
     // Later: an entry being triggered may be what rebuilds the list.
     for (QAction *action : qAsConst(m_recentFileActions))
         action->deleteLater();
@@ -259,7 +260,7 @@ bool MainWidget::action_save_triggered()
     }
     if (!writeDocument(index, path))
         return false;
-    setActionStates({{4, false}});
+    setActionStates({{ActionCode::Save, false}});
     showPaperText(index);
     return true;
 }
@@ -333,7 +334,7 @@ void MainWidget::action_exit_triggered()
     if (closeAllDocuments())
         close();
     else
-        setActionStates({{4, form->mainCenterWidget->isCurrentTabModified()}});
+        setActionStates({{ActionCode::Save, form->mainCenterWidget->isCurrentTabModified()}});
 }
 
 // ---- status texts ----------------------------------------------------

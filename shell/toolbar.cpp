@@ -1,5 +1,7 @@
 #include "shell/toolbar.h"
 
+#include "items/actioncodes.h"
+
 #include <QAbstractButton>
 
 #include <initializer_list>
@@ -12,17 +14,17 @@ struct CodeButtons {
 
 // The buttons each code switches, in switching order.
 const CodeButtons kCodeButtons[] = {
-    {0, {"labelRotateBtn", "zoomInBtn", "zoomOutBtn", "fitWindowBtn"}},
-    {1, {"newFileBtn", "openFileBtn"}},
-    {4, {"saveBtn"}},
-    {14, {"printBtn"}},
-    {15, {"labelSizeBtn"}},
-    {0x1001, {"cutBtn", "copyBtn", "delBtn"}},
-    {0x1002, {"undoBtn"}},
-    {0x1003, {"redoBtn"}},
-    {0x1007, {"pasteBtn"}},
-    {0x4001, {"updateBtn", "frontBtn", "nextBtn", "firstBtn", "lastBtn"}},
-    {0x4002, {"dataBaseBtn"}},
+    {ActionCode::ViewGroup, {"labelRotateBtn", "zoomInBtn", "zoomOutBtn", "fitWindowBtn"}},
+    {ActionCode::NewOpenGroup, {"newFileBtn", "openFileBtn"}},
+    {ActionCode::Save, {"saveBtn"}},
+    {ActionCode::Print, {"printBtn"}},
+    {ActionCode::LabelSetup, {"labelSizeBtn"}},
+    {ActionCode::EditGroup, {"cutBtn", "copyBtn", "delBtn"}},
+    {ActionCode::Undo, {"undoBtn"}},
+    {ActionCode::Redo, {"redoBtn"}},
+    {ActionCode::Paste, {"pasteBtn"}},
+    {ActionCode::RecordGroup, {"updateBtn", "frontBtn", "nextBtn", "firstBtn", "lastBtn"}},
+    {ActionCode::Database, {"dataBaseBtn"}},
 };
 }
 
