@@ -173,7 +173,9 @@ void GraphicsScene::selectionChangedSlot()
         if (items.isEmpty()) {
             if (g_mainWidget)
                 g_mainWidget->setPropertyWidget(nullptr);
-        } else {
+        } else if (this == g_currentScene) {
+            // The panel edits g_currentScene's selection; a scene out of view
+            // (a background tab, the print copy) must not take it over.
             ItemManager::instance()->showItemProperties(items);
         }
     }
