@@ -1,6 +1,7 @@
 #include "properties/itemmanager.h"
 
 #include "canvas/graphicsscene.h"
+#include "document/creationrecords.h"
 #include "items/barcodetypemanager.h"
 #include "items/basedatabase.h"
 #include "items/constants.h"
@@ -36,6 +37,12 @@ ItemManager *ItemManager::instance()
 ItemManager::ItemManager()
     : m_fontFamilies(QFontDatabase().families())
 {
+    // New texts and barcodes ask for the Windows family "微软雅黑", which a
+    // font alias provides here without the database listing it; without it in
+    // the list every new element would show the first installed family.
+    const QString defaultFamily = TextItemParams().fontfamily;
+    if (!m_fontFamilies.contains(defaultFamily))
+        m_fontFamilies.prepend(defaultFamily);
     for (int size = g_minFontSize; size <= g_maxFontSize; ++size)
         m_fontSizes.append(QStringLiteral("%1").arg(size));
     buildLabels();

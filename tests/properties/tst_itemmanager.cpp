@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "canvas/paperitem.h"
+#include "document/creationrecords.h"
 #include "items/barcodetypemanager.h"
 #include "items/basedatabase.h"
 #include "items/constants.h"
@@ -65,6 +66,7 @@ private slots:
     void labelsAndChoices_data();
     void labelsAndChoices();
     void iconsParallelToChoices();
+    void defaultFontFamilyIsOffered();
     void fontSizesFollowTheRange();
     void dateAndTimeOffsets_data();
     void dateAndTimeOffsets();
@@ -326,6 +328,16 @@ void TestItemManager::iconsParallelToChoices()
     }
     QCOMPARE(manager->propertyChoices("dateformat").size(), 29);
     QCOMPARE(manager->propertyChoices("timeformat").size(), 24);
+}
+
+void TestItemManager::defaultFontFamilyIsOffered()
+{
+    // The family new elements ask for is shown as itself, installed or aliased.
+    ItemManager *manager = ItemManager::instance();
+    const QString family = TextItemParams().fontfamily;
+    QCOMPARE(manager->fontFamilyAt(manager->fontFamilyIndex(family)), family);
+    QCOMPARE(manager->propertyChoices("fontfamily").count(family), 1);
+    QCOMPARE(manager->fontFamilyIndex("No Such Family 123"), 0);
 }
 
 void TestItemManager::fontSizesFollowTheRange()
