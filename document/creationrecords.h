@@ -7,6 +7,13 @@
 //
 // The member order is part of the contract (every record starts with the same
 // head), so keep new fields at the place their type's list gives them.
+//
+// Each element record is spelled once, as a list of X(type, name, default)
+// entries composed from the parts several records share. The list declares
+// the members (the records stay aggregates with default member initialisers)
+// and gives forEachField, a visit over every member by name, through which the
+// label readers fill a record from the attribute table without naming its
+// fields again.
 
 #include <QByteArray>
 #include <QString>
@@ -28,259 +35,207 @@ struct PaperParams
     double zoomfactor = 1.0;
 };
 
-struct LineItemParams
-{
-    int itemtype = 1;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int linetype = 0;
-    double linewidth = 0.2; // millimetres
-    int rotate = 0;
-};
+// ---- the shared parts ------------------------------------------------------
 
-struct RectItemParams
-{
-    int itemtype = 2;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int linetype = 0;
-    double linewidth = 0.2;
-    int rotate = 0;
-    int pattern = 0;
-    double radius = 0;
-};
+// The common head: the element type, its geometry in scene pixels and the
+// three flags every element has.
+#define LABEL_RECORD_HEAD(X, type)  \
+    X(int, itemtype, type)          \
+    X(double, l, 0)                 \
+    X(double, t, 0)                 \
+    X(double, w, 0)                 \
+    X(double, h, 0)                 \
+    X(bool, focusitem, false)       \
+    X(bool, lock, false)            \
+    X(int, rotateposition, 0)
 
-struct EllipseItemParams
-{
-    int itemtype = 3;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int linetype = 0;
-    double linewidth = 0.2;
-    int rotate = 0;
-    int pattern = 0;
-};
+// Stacking value and rotation, in the order every element but the outlined
+// ones keeps them.
+#define LABEL_RECORD_PLACEMENT(X) \
+    X(int, zvalue, 0)             \
+    X(int, rotate, 0)
 
-struct TriangleItemParams
-{
-    int itemtype = 4;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int linetype = 0;
-    double linewidth = 0.2;
-    int rotate = 0;
-    int pattern = 0;
-};
+// Lines and shapes: the outline sits between the stacking value and the
+// rotation.
+#define LABEL_RECORD_OUTLINE(X)                \
+    X(int, zvalue, 0)                          \
+    X(int, linetype, 0)                        \
+    X(double, linewidth, 0.2) /* millimetres */ \
+    X(int, rotate, 0)
 
-struct TextItemParams
-{
-    int itemtype = 5;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    bool hormirror = false;
-    int zvalue = 0;
-    int rotate = 0;
-    // A new text starts with one empty entry, never with an empty list.
-    QStringList text = QStringList(QString());
-    QString fontfamily = QStringLiteral("微软雅黑");
-    double fontsize = 9.0; // points
-    bool fontbold = false;
-    bool fontitalic = false;
-    bool fontunderline = false;
-    bool fontstrikeout = false;
-    double fontletterspacing = 0.0;
-    double linespacing = 1.0;
-    bool blackground = false;
-    int datasource = 0; // DataSourceKind
-    QString currentdata;
-    int alignment = 0;
-    bool ellipse = false;
-    double startposition = 0.0;
-    double textlength = 0.0;
-    // serial number
-    int addorsub = 0;
-    int repeat = 1;
-    int interval = 1;
-    int keyinput = 0;
-    QString promptname;
-    bool memory = false;
-    // date and time
-    int dateformat = 0;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int timeformat = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+#define LABEL_RECORD_FONT(X, points)                    \
+    X(QString, fontfamily, QStringLiteral("微软雅黑")) \
+    X(double, fontsize, points)                         \
+    X(bool, fontbold, false)                            \
+    X(bool, fontitalic, false)                          \
+    X(bool, fontunderline, false)                       \
+    X(bool, fontstrikeout, false)
 
-struct ImageItemParams
-{
-    int itemtype = 6;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int rotate = 0;
-    // Read at construction, not at start-up, so a default picture chosen in
-    // "config.ini" reaches every record made after the settings were read.
-    QString image = g_defaultImagePath;
-    bool embeddocument = false;
-    QByteArray base64; // the picture's base64 text, not decoded
-    int datasource = 0;
-    QString currentdata;
-};
+// The content source: DataSourceKind and the bound column.
+#define LABEL_RECORD_SOURCE(X) \
+    X(int, datasource, 0)      \
+    X(QString, currentdata, QString())
 
-struct BarcodeItemParams
-{
-    int itemtype = 7;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int rotate = 0;
-    QStringList text = QStringList(QStringLiteral("12345678"));
-    QString fontfamily = QStringLiteral("微软雅黑");
-    double fontsize = 6.0; // points
-    bool fontbold = false;
-    bool fontitalic = false;
-    bool fontunderline = false;
-    bool fontstrikeout = false;
-    int datasource = 0;
-    QString currentdata;
-    int barcodetype = 20; // symbology id: Code 128
-    int textposition = 0; // TextPosition
-    int alignment = 1;
-    bool ucc = false;
-    int characterset = 0;
-    QString maskcontent;
-    QString maskcharacter;
-    bool addbarcode = false;
-    bool hidelanding = false;
-    int addtype = 0;
-    // serial number
-    int addorsub = 0;
-    int repeat = 1;
-    int interval = 1;
-    int keyinput = 0;
-    QString promptname;
-    bool memory = false;
-    // date and time
-    int dateformat = 0;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int timeformat = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+// Options of linear and 2-D codes.
+#define LABEL_RECORD_CODE_OPTIONS(X)    \
+    X(bool, ucc, false)                 \
+    X(int, characterset, 0)             \
+    X(QString, maskcontent, QString())  \
+    X(QString, maskcharacter, QString()) \
+    X(bool, addbarcode, false)          \
+    X(bool, hidelanding, false)         \
+    X(int, addtype, 0)
 
-struct QRCodeItemParams
-{
-    int itemtype = 8;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int rotate = 0;
-    QStringList text = QStringList(QStringLiteral("12345678"));
-    int datasource = 0;
-    QString currentdata;
-    int barcodetype = 58; // becomes the element's qrcodetype: QR Code
-    bool ucc = false;
-    int characterset = 0;
-    QString maskcontent;
-    QString maskcharacter;
-    bool addbarcode = false;
-    bool hidelanding = false;
-    int addtype = 0;
-    // serial number
-    int addorsub = 0;
-    int repeat = 1;
-    int interval = 1;
-    int keyinput = 0;
-    QString promptname;
-    bool memory = false;
-    // date and time
-    int dateformat = 0;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int timeformat = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+#define LABEL_RECORD_SERIAL(X)        \
+    X(int, addorsub, 0)               \
+    X(int, repeat, 1)                 \
+    X(int, interval, 1)               \
+    X(int, keyinput, 0)               \
+    X(QString, promptname, QString()) \
+    X(bool, memory, false)
 
-struct RichTextItemParams
-{
-    int itemtype = 9;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int rotate = 0;
-    QString richtext;
-};
+#define LABEL_RECORD_DATETIME(X) \
+    X(int, dateformat, 0)        \
+    X(int, year, 0)              \
+    X(int, month, 0)             \
+    X(int, day, 0)               \
+    X(int, timeformat, 0)        \
+    X(int, hour, 0)              \
+    X(int, minute, 0)            \
+    X(int, second, 0)
 
-struct FontIconItemParams
-{
-    int itemtype = 10;
-    double l = 0;
-    double t = 0;
-    double w = 0;
-    double h = 0;
-    bool focusitem = false;
-    bool lock = false;
-    int rotateposition = 0;
-    int zvalue = 0;
-    int rotate = 0;
-    QByteArray fonticon; // the picture as base64 text
-};
+// ---- the records -----------------------------------------------------------
+
+#define LINE_ITEM_PARAMS(X) \
+    LABEL_RECORD_HEAD(X, 1) \
+    LABEL_RECORD_OUTLINE(X)
+
+#define RECT_ITEM_PARAMS(X)  \
+    LABEL_RECORD_HEAD(X, 2)  \
+    LABEL_RECORD_OUTLINE(X)  \
+    X(int, pattern, 0)       \
+    X(double, radius, 0)
+
+#define ELLIPSE_ITEM_PARAMS(X) \
+    LABEL_RECORD_HEAD(X, 3)    \
+    LABEL_RECORD_OUTLINE(X)    \
+    X(int, pattern, 0)
+
+#define TRIANGLE_ITEM_PARAMS(X) \
+    LABEL_RECORD_HEAD(X, 4)     \
+    LABEL_RECORD_OUTLINE(X)     \
+    X(int, pattern, 0)
+
+// A new text starts with one empty entry, never with an empty list.
+#define TEXT_ITEM_PARAMS(X)                        \
+    LABEL_RECORD_HEAD(X, 5)                        \
+    X(bool, hormirror, false)                      \
+    LABEL_RECORD_PLACEMENT(X)                      \
+    X(QStringList, text, QStringList(QString()))   \
+    LABEL_RECORD_FONT(X, 9.0)                      \
+    X(double, fontletterspacing, 0.0)              \
+    X(double, linespacing, 1.0)                    \
+    X(bool, blackground, false)                    \
+    LABEL_RECORD_SOURCE(X)                         \
+    X(int, alignment, 0)                           \
+    X(bool, ellipse, false)                        \
+    X(double, startposition, 0.0)                  \
+    X(double, textlength, 0.0)                     \
+    LABEL_RECORD_SERIAL(X)                         \
+    LABEL_RECORD_DATETIME(X)
+
+// The default picture is read at construction, not at start-up, so a default
+// chosen in "config.ini" reaches every record made after the settings were
+// read. base64 is the picture's base64 text, not decoded.
+#define IMAGE_ITEM_PARAMS(X)                \
+    LABEL_RECORD_HEAD(X, 6)                 \
+    LABEL_RECORD_PLACEMENT(X)               \
+    X(QString, image, g_defaultImagePath)   \
+    X(bool, embeddocument, false)           \
+    X(QByteArray, base64, QByteArray())     \
+    LABEL_RECORD_SOURCE(X)
+
+// barcodetype: the symbology id, Code 128 by default.
+#define BARCODE_ITEM_PARAMS(X)                                    \
+    LABEL_RECORD_HEAD(X, 7)                                       \
+    LABEL_RECORD_PLACEMENT(X)                                     \
+    X(QStringList, text, QStringList(QStringLiteral("12345678"))) \
+    LABEL_RECORD_FONT(X, 6.0)                                     \
+    LABEL_RECORD_SOURCE(X)                                        \
+    X(int, barcodetype, 20)                                       \
+    X(int, textposition, 0) /* TextPosition */                    \
+    X(int, alignment, 1)                                          \
+    LABEL_RECORD_CODE_OPTIONS(X)                                  \
+    LABEL_RECORD_SERIAL(X)                                        \
+    LABEL_RECORD_DATETIME(X)
+
+// barcodetype becomes the element's qrcodetype: QR Code by default.
+#define QRCODE_ITEM_PARAMS(X)                                     \
+    LABEL_RECORD_HEAD(X, 8)                                       \
+    LABEL_RECORD_PLACEMENT(X)                                     \
+    X(QStringList, text, QStringList(QStringLiteral("12345678"))) \
+    LABEL_RECORD_SOURCE(X)                                        \
+    X(int, barcodetype, 58)                                       \
+    LABEL_RECORD_CODE_OPTIONS(X)                                  \
+    LABEL_RECORD_SERIAL(X)                                        \
+    LABEL_RECORD_DATETIME(X)
+
+#define RICHTEXT_ITEM_PARAMS(X) \
+    LABEL_RECORD_HEAD(X, 9)     \
+    LABEL_RECORD_PLACEMENT(X)   \
+    X(QString, richtext, QString())
+
+// fonticon: the picture as base64 text.
+#define FONTICON_ITEM_PARAMS(X) \
+    LABEL_RECORD_HEAD(X, 10)    \
+    LABEL_RECORD_PLACEMENT(X)   \
+    X(QByteArray, fonticon, QByteArray())
+
+#define LABEL_RECORD_MEMBER(type, name, init) type name = init;
+#define LABEL_RECORD_VISIT(type, name, init) visit(#name, record.name);
+
+// Declares a record from its list, and forEachField (record, visit), which
+// calls visit (field name, field) for every member in order.
+#define LABEL_RECORD(Record, FIELDS)                                 \
+    struct Record                                                    \
+    {                                                                \
+        FIELDS(LABEL_RECORD_MEMBER)                                  \
+    };                                                               \
+    template <class Visitor>                                         \
+    void forEachField(Record &record, Visitor &&visit)               \
+    {                                                                \
+        FIELDS(LABEL_RECORD_VISIT)                                   \
+    }
+
+LABEL_RECORD(LineItemParams, LINE_ITEM_PARAMS)
+LABEL_RECORD(RectItemParams, RECT_ITEM_PARAMS)
+LABEL_RECORD(EllipseItemParams, ELLIPSE_ITEM_PARAMS)
+LABEL_RECORD(TriangleItemParams, TRIANGLE_ITEM_PARAMS)
+LABEL_RECORD(TextItemParams, TEXT_ITEM_PARAMS)
+LABEL_RECORD(ImageItemParams, IMAGE_ITEM_PARAMS)
+LABEL_RECORD(BarcodeItemParams, BARCODE_ITEM_PARAMS)
+LABEL_RECORD(QRCodeItemParams, QRCODE_ITEM_PARAMS)
+LABEL_RECORD(RichTextItemParams, RICHTEXT_ITEM_PARAMS)
+LABEL_RECORD(FontIconItemParams, FONTICON_ITEM_PARAMS)
+
+#undef LABEL_RECORD
+#undef LABEL_RECORD_VISIT
+#undef LABEL_RECORD_MEMBER
+#undef FONTICON_ITEM_PARAMS
+#undef RICHTEXT_ITEM_PARAMS
+#undef QRCODE_ITEM_PARAMS
+#undef BARCODE_ITEM_PARAMS
+#undef IMAGE_ITEM_PARAMS
+#undef TEXT_ITEM_PARAMS
+#undef TRIANGLE_ITEM_PARAMS
+#undef ELLIPSE_ITEM_PARAMS
+#undef RECT_ITEM_PARAMS
+#undef LINE_ITEM_PARAMS
+#undef LABEL_RECORD_DATETIME
+#undef LABEL_RECORD_SERIAL
+#undef LABEL_RECORD_CODE_OPTIONS
+#undef LABEL_RECORD_SOURCE
+#undef LABEL_RECORD_FONT
+#undef LABEL_RECORD_OUTLINE
+#undef LABEL_RECORD_PLACEMENT
+#undef LABEL_RECORD_HEAD

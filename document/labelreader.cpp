@@ -23,6 +23,7 @@
 #include "items/ellipseitem.h"
 #include "items/fonticonitem.h"
 #include "items/imageitem.h"
+#include "items/itemattributes.h"
 #include "items/lineitem.h"
 #include "items/qrcodeitem.h"
 #include "items/rectitem.h"
@@ -90,29 +91,57 @@ public:
     double decimal(const char *name) const { return decimalValue(text(name)); }
     bool boolean(const char *name) const { return booleanValue(text(name)); }
 
-    double left() const { return position("l", m_corner.x()); }
-    double top() const { return position("t", m_corner.y()); }
-    // Millimetres then, scene pixels at the document's zoom before.
+    QStringList textList() const { return UnitConversion::readTextList(m_node); }
+
+    // One record field from the attribute the table stores it under; a field
+    // the table does not name (focusitem) keeps its default.
+    void read(const ItemAttribute &a, int &field) const
+    {
+        if (a.kind == ItemAttribute::Kind::Symbology)
+            field = symbology(a.fileName());
+        else if (a.unit == ItemAttribute::Unit::Degree)
+            field = rotation(a.fileName());
+        else
+            field = integer(a.fileName());
+    }
+    void read(const ItemAttribute &a, double &field) const
+    {
+        if (a.unit != ItemAttribute::Unit::Millimetre)
+            field = decimal(a.fileName());
+        else if (a.is("l"))
+            field = position("l", m_corner.x());
+        else if (a.is("t"))
+            field = position("t", m_corner.y());
+        else
+            field = length(a.fileName());
+    }
+    void read(const ItemAttribute &a, bool &field) const
+    {
+        // The old format spelled one flag in camel case.
+        field = boolean(m_legacy && a.is("hidelanding") ? "hideLanding" : a.fileName());
+    }
+    void read(const ItemAttribute &a, QString &field) const { field = text(a.fileName()); }
+    void read(const ItemAttribute &a, QByteArray &field) const { field = bytes(a.fileName()); }
+    void read(const ItemAttribute &, QStringList &field) const { field = textList(); }
+
+private:
+    // Millimetres now, scene pixels at the document's zoom before.
     double length(const char *name) const
     {
         return m_legacy ? decimal(name) : UnitConversion::mmToPx(decimal(name));
     }
-    int rotation() const
+    int rotation(const char *name) const
     {
         // The current format writes a rounded number but accepts any
         // decimal, cut toward zero; the old one wrote whole degrees.
-        return m_legacy ? integer("rotate") : int(std::trunc(decimal("rotate")));
+        return m_legacy ? integer(name) : int(std::trunc(decimal(name)));
     }
-    int symbology() const
+    int symbology(const char *name) const
     {
         if (m_legacy)
-            return integer("barcodetype");
-        return BarcodeTypeManager::instance()->typeId(text("barcodetype"));
+            return integer(name);
+        return BarcodeTypeManager::instance()->typeId(text(name));
     }
-    bool hideLanding() const { return boolean(m_legacy ? "hideLanding" : "hidelanding"); }
-    QStringList textList() const { return UnitConversion::readTextList(m_node); }
-
-private:
     double position(const char *name, double cornerOffset) const
     {
         return m_legacy ? decimal(name) - cornerOffset : UnitConversion::mmToPx(decimal(name));
@@ -123,187 +152,18 @@ private:
     QPointF m_corner;
 };
 
-// ---- record readers, one layer of the element family at a time ----
-
+// Fills a record of the given type from its "drawobj": every field the
+// type's attribute table stores, by the table's kind and unit.
 template <class Record>
-void readHead(const DrawobjFields &f, Record &r)
+Record readRecord(const DrawobjFields &f)
 {
-    r.itemtype = f.integer("itemtype");
-    r.l = f.left();
-    r.t = f.top();
-    r.w = f.length("w");
-    r.h = f.length("h");
-    r.focusitem = false;
-    r.lock = f.boolean("lock");
-    r.rotateposition = f.integer("rotateposition");
-    r.zvalue = f.integer("zvalue");
-    r.rotate = f.rotation();
-}
-
-template <class Record>
-void readOutline(const DrawobjFields &f, Record &r)
-{
-    readHead(f, r);
-    r.linetype = f.integer("linetype");
-    r.linewidth = f.decimal("linewidth");
-}
-
-template <class Record>
-void readShape(const DrawobjFields &f, Record &r)
-{
-    readOutline(f, r);
-    r.pattern = f.integer("pattern");
-}
-
-template <class Record>
-void readSource(const DrawobjFields &f, Record &r)
-{
-    r.datasource = f.integer("datasource");
-    r.currentdata = f.text("currentdata");
-}
-
-template <class Record>
-void readFont(const DrawobjFields &f, Record &r)
-{
-    r.fontfamily = f.text("fontfamily");
-    r.fontsize = f.decimal("fontsize");
-    r.fontbold = f.boolean("fontbold");
-    r.fontitalic = f.boolean("fontitalic");
-    r.fontunderline = f.boolean("fontunderline");
-    r.fontstrikeout = f.boolean("fontstrikeout");
-}
-
-template <class Record>
-void readSerialAndDate(const DrawobjFields &f, Record &r)
-{
-    r.addorsub = f.integer("addorsub");
-    r.repeat = f.integer("repeat");
-    r.interval = f.integer("interval");
-    r.keyinput = f.integer("keyinput");
-    r.promptname = f.text("promptname");
-    r.memory = f.boolean("memory");
-    r.dateformat = f.integer("dateformat");
-    r.year = f.integer("year");
-    r.month = f.integer("month");
-    r.day = f.integer("day");
-    r.timeformat = f.integer("timeformat");
-    r.hour = f.integer("hour");
-    r.minute = f.integer("minute");
-    r.second = f.integer("second");
-}
-
-template <class Record>
-void readCodeOptions(const DrawobjFields &f, Record &r)
-{
-    r.ucc = f.boolean("ucc");
-    r.characterset = f.integer("characterset");
-    r.maskcontent = f.text("maskcontent");
-    r.maskcharacter = f.text("maskcharacter");
-    r.addbarcode = f.boolean("addbarcode");
-    r.hidelanding = f.hideLanding();
-    r.addtype = f.integer("addtype");
-}
-
-LineItemParams lineParams(const DrawobjFields &f)
-{
-    LineItemParams r;
-    readOutline(f, r);
-    return r;
-}
-
-RectItemParams rectParams(const DrawobjFields &f)
-{
-    RectItemParams r;
-    readShape(f, r);
-    r.radius = f.decimal("radius");
-    return r;
-}
-
-EllipseItemParams ellipseParams(const DrawobjFields &f)
-{
-    EllipseItemParams r;
-    readShape(f, r);
-    return r;
-}
-
-TriangleItemParams triangleParams(const DrawobjFields &f)
-{
-    TriangleItemParams r;
-    readShape(f, r);
-    return r;
-}
-
-TextItemParams textParams(const DrawobjFields &f)
-{
-    TextItemParams r;
-    readHead(f, r);
-    r.hormirror = f.boolean("hormirror");
-    readFont(f, r);
-    r.fontletterspacing = f.decimal("fontletterspacing");
-    r.linespacing = f.decimal("linespacing");
-    r.blackground = f.boolean("blackground");
-    readSource(f, r);
-    r.alignment = f.integer("alignment");
-    r.ellipse = f.boolean("ellipse");
-    r.startposition = f.decimal("startposition");
-    r.textlength = f.decimal("textlength");
-    readSerialAndDate(f, r);
-    r.text = f.textList();
-    return r;
-}
-
-ImageItemParams imageParams(const DrawobjFields &f)
-{
-    ImageItemParams r;
-    readHead(f, r);
-    r.image = f.text("image");
-    r.embeddocument = f.boolean("embeddocument");
-    r.base64 = f.bytes("base64");
-    readSource(f, r);
-    return r;
-}
-
-BarcodeItemParams barcodeParams(const DrawobjFields &f)
-{
-    BarcodeItemParams r;
-    readHead(f, r);
-    readFont(f, r);
-    readSource(f, r);
-    r.barcodetype = f.symbology();
-    r.textposition = f.integer("textposition");
-    r.alignment = f.integer("alignment");
-    readCodeOptions(f, r);
-    readSerialAndDate(f, r);
-    r.text = f.textList();
-    return r;
-}
-
-QRCodeItemParams qrCodeParams(const DrawobjFields &f)
-{
-    QRCodeItemParams r;
-    readHead(f, r);
-    readSource(f, r);
-    r.barcodetype = f.symbology();
-    readCodeOptions(f, r);
-    readSerialAndDate(f, r);
-    r.text = f.textList();
-    return r;
-}
-
-RichTextItemParams richTextParams(const DrawobjFields &f)
-{
-    RichTextItemParams r;
-    readHead(f, r);
-    r.richtext = f.text("richtext");
-    return r;
-}
-
-FontIconItemParams fontIconParams(const DrawobjFields &f)
-{
-    FontIconItemParams r;
-    readHead(f, r);
-    r.fonticon = f.bytes("fonticon");
-    return r;
+    Record record;
+    const int itemtype = record.itemtype;
+    forEachField(record, [&](const char *field, auto &value) {
+        if (const ItemAttribute *attribute = ItemAttributes::findInFile(itemtype, field))
+            f.read(*attribute, value);
+    });
+    return record;
 }
 
 template <class Element, class Record>
@@ -317,13 +177,13 @@ BaseItem *built(PaperItem *paper, const Record &record)
 BaseItem *buildItem(const DrawobjFields &f, PaperItem *paper)
 {
     switch (f.integer("itemtype")) {
-    case BaseItem::Line: return built<LineItem>(paper, lineParams(f));
-    case BaseItem::Rectangle: return built<RectItem>(paper, rectParams(f));
-    case BaseItem::Ellipse: return built<EllipseItem>(paper, ellipseParams(f));
-    case BaseItem::Triangle: return built<TriangleItem>(paper, triangleParams(f));
+    case BaseItem::Line: return built<LineItem>(paper, readRecord<LineItemParams>(f));
+    case BaseItem::Rectangle: return built<RectItem>(paper, readRecord<RectItemParams>(f));
+    case BaseItem::Ellipse: return built<EllipseItem>(paper, readRecord<EllipseItemParams>(f));
+    case BaseItem::Triangle: return built<TriangleItem>(paper, readRecord<TriangleItemParams>(f));
     case BaseItem::Text: {
         // A stored text keeps its stored width whatever it shows.
-        const TextItemParams record = textParams(f);
+        const TextItemParams record = readRecord<TextItemParams>(f);
         auto *element = new TextItem(paper);
         element->applyItemParams(record, false);
         // Applying the font size rescales the width by the stored aspect
@@ -333,11 +193,11 @@ BaseItem *buildItem(const DrawobjFields &f, PaperItem *paper)
             element->moveAndResize(0, 0, record.w, element->h());
         return element;
     }
-    case BaseItem::Image: return built<ImageItem>(paper, imageParams(f));
-    case BaseItem::Barcode: return built<BarcodeItem>(paper, barcodeParams(f));
-    case BaseItem::QRCode: return built<QRCodeItem>(paper, qrCodeParams(f));
-    case BaseItem::RichText: return built<RichTextItem>(paper, richTextParams(f));
-    case BaseItem::FontIcon: return built<FontIconItem>(paper, fontIconParams(f));
+    case BaseItem::Image: return built<ImageItem>(paper, readRecord<ImageItemParams>(f));
+    case BaseItem::Barcode: return built<BarcodeItem>(paper, readRecord<BarcodeItemParams>(f));
+    case BaseItem::QRCode: return built<QRCodeItem>(paper, readRecord<QRCodeItemParams>(f));
+    case BaseItem::RichText: return built<RichTextItem>(paper, readRecord<RichTextItemParams>(f));
+    case BaseItem::FontIcon: return built<FontIconItem>(paper, readRecord<FontIconItemParams>(f));
     default: return nullptr; // a type of a later release, or damage: skipped
     }
 }
@@ -525,50 +385,50 @@ BaseItem *IOManager::createItem(const QDomElement &node, PaperItem *paper)
 
 LineItemParams IOManager::readLineItemParams(const QDomElement &node)
 {
-    return lineParams(DrawobjFields(node, false));
+    return readRecord<LineItemParams>(DrawobjFields(node, false));
 }
 
 RectItemParams IOManager::readRectItemParams(const QDomElement &node)
 {
-    return rectParams(DrawobjFields(node, false));
+    return readRecord<RectItemParams>(DrawobjFields(node, false));
 }
 
 EllipseItemParams IOManager::readEllipseItemParams(const QDomElement &node)
 {
-    return ellipseParams(DrawobjFields(node, false));
+    return readRecord<EllipseItemParams>(DrawobjFields(node, false));
 }
 
 TriangleItemParams IOManager::readTriangleItemParams(const QDomElement &node)
 {
-    return triangleParams(DrawobjFields(node, false));
+    return readRecord<TriangleItemParams>(DrawobjFields(node, false));
 }
 
 TextItemParams IOManager::readTextItemParams(const QDomElement &node)
 {
-    return textParams(DrawobjFields(node, false));
+    return readRecord<TextItemParams>(DrawobjFields(node, false));
 }
 
 ImageItemParams IOManager::readImageItemParams(const QDomElement &node)
 {
-    return imageParams(DrawobjFields(node, false));
+    return readRecord<ImageItemParams>(DrawobjFields(node, false));
 }
 
 BarcodeItemParams IOManager::readBarcodeItemParams(const QDomElement &node)
 {
-    return barcodeParams(DrawobjFields(node, false));
+    return readRecord<BarcodeItemParams>(DrawobjFields(node, false));
 }
 
 QRCodeItemParams IOManager::readQRCodeItemParams(const QDomElement &node)
 {
-    return qrCodeParams(DrawobjFields(node, false));
+    return readRecord<QRCodeItemParams>(DrawobjFields(node, false));
 }
 
 RichTextItemParams IOManager::readRichTextItemParams(const QDomElement &node)
 {
-    return richTextParams(DrawobjFields(node, false));
+    return readRecord<RichTextItemParams>(DrawobjFields(node, false));
 }
 
 FontIconItemParams IOManager::readFontIconItemParams(const QDomElement &node)
 {
-    return fontIconParams(DrawobjFields(node, false));
+    return readRecord<FontIconItemParams>(DrawobjFields(node, false));
 }

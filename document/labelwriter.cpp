@@ -3,18 +3,18 @@
 
 #include "document/iomanager.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QGraphicsItem>
+#include <QPair>
 #include <QSaveFile>
 #include <QVariant>
+#include <QVector>
+#include <QXmlStreamWriter>
 
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
-#include "items/barcodetypemanager.h"
 #include "items/baseitem.h"
 #include "items/constants.h"
-#include "items/unitconversion.h"
+#include "items/itemattributes.h"
 
 namespace {
 
@@ -52,77 +52,32 @@ QString xmlSafe(const QString &text)
     return safe;
 }
 
-// The standard text form of a property value: integers in decimal, booleans
-// as "true"/"false", doubles in general notation without trailing zeros
-// (40.0 as "40"), byte arrays (base64 texts) as their text. Fifteen digits are
-// all a double holds for certain; the last bits beyond them are the noise of
-// unit conversions (a font size of 12 derived from a zoomed height comes out
-// as 12.000000000000002), which a document should not carry.
-QString standardText(const QVariant &value)
+// The attributes of one element, set in its list's order. A 2-D code's
+// symbology goes under "barcodetype"; the text list becomes a child.
+struct DrawobjText
 {
-    switch (value.userType()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
-    default:
-        return value.toString();
-    }
-}
+    QVector<QPair<QString, QString>> attributes;
+    QStringList texts;
+    bool hasTextList = false;
+};
 
-QString millimetres(double px)
+DrawobjText elementText(BaseItem *element, const PaperItem *paper)
 {
-    return QString::number(UnitConversion::pxToMm(px), 'f', 2);
-}
-
-bool nameIs(const char *name, const char *expected)
-{
-    return qstrcmp(name, expected) == 0;
-}
-
-void writeTextList(QDomDocument &document, QDomElement &drawobj, const QStringList &texts)
-{
-    QDomElement list = document.createElement(QStringLiteral("textlist"));
-    drawobj.appendChild(list);
-    for (const QString &text : texts) {
-        QDomElement entry = document.createElement(QStringLiteral("text"));
-        entry.setAttribute(QStringLiteral("value"), xmlSafe(text));
-        list.appendChild(entry);
-    }
-}
-
-void writeElement(QDomDocument &document, QDomElement &drawobj, BaseItem *element)
-{
-    const BarcodeTypeManager *symbologies = BarcodeTypeManager::instance();
+    DrawobjText out;
     const QList<const char *> names = element->attributeNames();
     for (const char *name : names) {
-        const QString attribute = QString::fromLatin1(name);
-        if (nameIs(name, "l")) {
-            drawobj.setAttribute(attribute, millimetres(element->x()));
-        } else if (nameIs(name, "t")) {
-            drawobj.setAttribute(attribute, millimetres(element->y()));
-        } else if (nameIs(name, "w")) {
-            drawobj.setAttribute(attribute, millimetres(element->w()));
-        } else if (nameIs(name, "h")) {
-            drawobj.setAttribute(attribute, millimetres(element->h()));
-        } else if (nameIs(name, "rotate")) {
-            drawobj.setAttribute(attribute, QString::number(element->rotation(), 'f', 0));
-        } else if (nameIs(name, "zvalue")) {
-            drawobj.setAttribute(attribute, QString::number(element->zValue(), 'f', 0));
-        } else if (nameIs(name, "barcodetype") || nameIs(name, "qrcodetype")) {
-            // Documents name symbologies; the numbers are zint's and the
-            // program's own, which a document must not depend on.
-            drawobj.setAttribute(QStringLiteral("barcodetype"),
-                                 symbologies->typeName(element->property(name).toInt()));
-        } else if (nameIs(name, "text")) {
-            writeTextList(document, drawobj, element->property(name).toStringList());
-        } else {
-            drawobj.setAttribute(attribute, xmlSafe(standardText(element->property(name))));
+        const QVariant held = ItemAttributes::heldValue(element, name);
+        const ItemAttribute *attribute = ItemAttributes::find(element->itemtype(), name);
+        if (attribute && attribute->kind == ItemAttribute::Kind::TextList) {
+            out.hasTextList = true;
+            out.texts = held.toStringList();
+            continue;
         }
+        const QString text = attribute ? ItemAttributes::fileText(*attribute, held, paper)
+                                       : ItemAttributes::standardText(held);
+        out.attributes.append({QString::fromLatin1(attribute ? attribute->fileName() : name), xmlSafe(text)});
     }
+    return out;
 }
 
 } // namespace
@@ -131,37 +86,65 @@ QString IOManager::itemsToXml(const QList<QGraphicsItem *> &items)
 {
     PaperItem *paper = g_currentScene ? g_currentScene->paperItem() : nullptr;
 
-    QDomDocument document;
-    document.appendChild(document.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version='1.0' encoding='UTF-8' standalone='yes' ")));
+    // A stream writer keeps the attributes in the order they are written, so
+    // the same label gives the same bytes in every run (a DOM element keeps
+    // them in hash order). The layout is the DOM serializer's: one blank of
+    // indentation per level and the declaration in single quotes.
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeProcessingInstruction(QStringLiteral("xml"),
+                                   QStringLiteral("version='1.0' encoding='UTF-8' standalone='yes' "));
 
-    QDomElement root = document.createElement(QStringLiteral("Lorvex"));
-    document.appendChild(root);
-    root.setAttribute(QStringLiteral("version"), QStringLiteral("3.0.0"));
-    root.setAttribute(QStringLiteral("source"), QStringLiteral("pc"));
-    root.setAttribute(QStringLiteral("previewimage"), paper ? paper->previewImageBase64() : QString());
+    xml.writeStartElement(QStringLiteral("Lorvex"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("3.0.0"));
+    xml.writeAttribute(QStringLiteral("source"), QStringLiteral("pc"));
+    xml.writeAttribute(QStringLiteral("previewimage"), paper ? paper->previewImageBase64() : QString());
 
-    QDomElement paperElement = document.createElement(QStringLiteral("paper"));
-    root.appendChild(paperElement);
+    xml.writeStartElement(QStringLiteral("paper"));
     if (paper) {
         for (const char *name : paper->attributeNames())
-            paperElement.setAttribute(QString::fromLatin1(name), standardText(paper->property(name)));
+            xml.writeAttribute(QString::fromLatin1(name), ItemAttributes::standardText(paper->property(name)));
     }
 
-    QDomElement objects = document.createElement(QStringLiteral("labelobjects"));
-    paperElement.appendChild(objects);
-    objects.setAttribute(QStringLiteral("datasource"), xmlSafe(g_databasePath));
+    xml.writeStartElement(QStringLiteral("labelobjects"));
+    xml.writeAttribute(QStringLiteral("datasource"), xmlSafe(g_databasePath));
 
     for (QGraphicsItem *item : items) {
         auto *element = item ? qobject_cast<BaseItem *>(item->toGraphicsObject()) : nullptr;
         if (!element)
             continue;
-        QDomElement drawobj = document.createElement(QStringLiteral("drawobj"));
-        objects.appendChild(drawobj);
-        writeElement(document, drawobj, element);
+        const DrawobjText drawobj = elementText(element, paper);
+        if (drawobj.hasTextList)
+            xml.writeStartElement(QStringLiteral("drawobj"));
+        else
+            xml.writeEmptyElement(QStringLiteral("drawobj"));
+        for (const auto &attribute : drawobj.attributes)
+            xml.writeAttribute(attribute.first, attribute.second);
+        if (!drawobj.hasTextList)
+            continue;
+        if (drawobj.texts.isEmpty()) {
+            xml.writeEmptyElement(QStringLiteral("textlist"));
+        } else {
+            xml.writeStartElement(QStringLiteral("textlist"));
+            for (const QString &entry : drawobj.texts) {
+                xml.writeEmptyElement(QStringLiteral("text"));
+                xml.writeAttribute(QStringLiteral("value"), xmlSafe(entry));
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
     }
 
-    return document.toString(1);
+    xml.writeEndElement(); // labelobjects
+    xml.writeEndElement(); // paper
+    xml.writeEndElement(); // Lorvex
+    xml.writeEndDocument();
+    // The formatter starts every node on a new line, the first one too.
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    return text;
 }
 
 QByteArray IOManager::itemsToXmlData(const QList<QGraphicsItem *> &items)

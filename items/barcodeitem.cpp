@@ -11,6 +11,7 @@
 #include "items/barcodetypemanager.h"
 #include "items/constants.h"
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 #include "items/unitconversion.h"
 #include "items/zintencoder.h"
 #include "web/loadbarcodejs.h"
@@ -303,14 +304,7 @@ void BarcodeItem::applyItemParams(const BarcodeItemParams &params)
     applyCodeOptions(params);
     applySeriesAndDateTime(params);
 
-    m_attributeNames = {
-        "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "zvalue", "rotate",
-        "fontfamily", "fontsize", "fontbold", "fontitalic", "fontunderline", "fontstrikeout",
-        "datasource", "currentdata", "barcodetype", "textposition", "alignment",
-        "ucc", "characterset", "maskcontent", "maskcharacter", "addbarcode", "hidelanding",
-        "addtype", "addorsub", "repeat", "interval", "keyinput", "promptname", "memory",
-        "dateformat", "year", "month", "day", "timeformat", "hour", "minute", "second", "text",
-    };
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 
     showStoredDateTime(params.text);
 

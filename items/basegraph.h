@@ -8,6 +8,7 @@
 
 #include "items/baseitem.h"
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 
 class BaseGraph : public BaseItem
 {
@@ -41,15 +42,14 @@ protected:
     QRectF marginRect(double margin) const;
 
     // The set-up every line and shape shares: the record head, then the
-    // outline, and the attribute names up to the rotation.
+    // outline, and the attribute names of the element's type.
     template <class Record>
     void applyGraphParams(const Record &record)
     {
         applyRecordHead(this, record);
         setLinetype(record.linetype);
         setLinewidth(record.linewidth);
-        m_attributeNames << "itemtype" << "l" << "t" << "w" << "h" << "lock"
-                         << "rotateposition" << "zvalue" << "linetype" << "linewidth" << "rotate";
+        m_attributeNames = ItemAttributes::names(record.itemtype);
     }
 
     QList<const char *> m_attributeNames;

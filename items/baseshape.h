@@ -41,7 +41,6 @@ protected:
     {
         applyGraphParams(record);
         setPattern(record.pattern);
-        m_attributeNames << "pattern";
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 
 FontIconItem::FontIconItem(QGraphicsItem *parent)
     : BaseItem(parent)
@@ -24,8 +25,7 @@ void FontIconItem::applyItemParams(const FontIconItemParams &params)
 {
     applyRecordHead(this, params);
     setFonticon(params.fonticon);
-    m_attributeNames << "itemtype" << "l" << "t" << "w" << "h" << "lock"
-                     << "rotateposition" << "zvalue" << "rotate" << "fonticon";
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 }
 
 void FontIconItem::paintContent(QPainter *painter)

@@ -3,6 +3,7 @@
 #include "document/creationrecords.h"
 #include "items/constants.h"
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 #include "shell/mainwidget.h"
 
 #include <QBuffer>
@@ -12,10 +13,6 @@
 #include <QPainter>
 
 namespace {
-const QList<const char *> kAttributeNames = {
-    "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "zvalue", "rotate",
-    "image", "embeddocument", "base64", "datasource", "currentdata",
-};
 // Stored pictures are PNG at this quality (for PNG: the compression effort).
 constexpr int kStoredQuality = 20;
 
@@ -71,7 +68,7 @@ void ImageItem::applyItemParams(const ImageItemParams &params)
     setCurrentdata(params.currentdata);
     setDatasource(params.datasource);
 
-    m_attributeNames = kAttributeNames;
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 
     // Connected only now, so applying a record never asks to save a picture.
     connect(this, SIGNAL(datasourceChanged(int)), this, SLOT(dataSourceChangedSlot(int)));

@@ -5,6 +5,7 @@
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 #include "items/zintencoder.h"
 
 QRCodeItem::QRCodeItem(QGraphicsItem *parent)
@@ -80,13 +81,7 @@ void QRCodeItem::applyItemParams(const QRCodeItemParams &params)
     applyCodeOptions(params);
     applySeriesAndDateTime(params);
 
-    m_attributeNames = {
-        "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "zvalue", "rotate",
-        "datasource", "currentdata", "qrcodetype", "ucc", "characterset", "maskcontent",
-        "maskcharacter", "addbarcode", "hidelanding", "addtype", "addorsub", "repeat",
-        "interval", "keyinput", "promptname", "memory", "dateformat", "year", "month", "day",
-        "timeformat", "hour", "minute", "second", "text",
-    };
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 
     showStoredDateTime(params.text);
 

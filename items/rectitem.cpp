@@ -39,7 +39,6 @@ void RectItem::applyItemParams(const RectItemParams &params)
 {
     applyShapeParams(params);
     setRadius(params.radius);
-    m_attributeNames << "radius";
 }
 
 void RectItem::paintContent(QPainter *painter)

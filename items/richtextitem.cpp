@@ -5,6 +5,7 @@
 
 #include "canvas/paperitem.h"
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 
 RichTextItem::RichTextItem(QGraphicsItem *parent)
     : BaseItem(parent)
@@ -42,8 +43,7 @@ void RichTextItem::applyItemParams(const RichTextItemParams &params)
 {
     applyRecordHead(this, params);
     setRichtext(params.richtext);
-    m_attributeNames << "itemtype" << "l" << "t" << "w" << "h" << "lock"
-                     << "rotateposition" << "zvalue" << "rotate" << "richtext";
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 }
 
 void RichTextItem::paintContent(QPainter *painter)

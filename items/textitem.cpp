@@ -3,6 +3,7 @@
 #include "document/creationrecords.h"
 #include "items/constants.h"
 #include "items/elementsupport.h"
+#include "items/itemattributes.h"
 #include "items/unitconversion.h"
 
 #include <QBuffer>
@@ -16,14 +17,6 @@
 namespace {
 constexpr int kSvgResolution = 96;
 
-const QList<const char *> kAttributeNames = {
-    "itemtype", "l", "t", "w", "h", "lock", "rotateposition", "hormirror", "zvalue", "rotate",
-    "fontfamily", "fontsize", "fontbold", "fontitalic", "fontunderline", "fontstrikeout",
-    "fontletterspacing", "linespacing", "blackground", "datasource", "currentdata", "alignment",
-    "ellipse", "startposition", "textlength", "addorsub", "repeat", "interval", "keyinput",
-    "promptname", "memory", "dateformat", "year", "month", "day", "timeformat", "hour",
-    "minute", "second", "text",
-};
 }
 
 TextItem::TextItem(QGraphicsItem *parent)
@@ -57,7 +50,7 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
     setTextlength(params.textlength);
     applySeriesAndDateTime(params);
 
-    m_attributeNames = kAttributeNames;
+    m_attributeNames = ItemAttributes::names(params.itemtype);
 
     showStoredDateTime(params.text);
 

@@ -65,6 +65,16 @@ double UnitConversion::pxToMm(double px)
     return px * kMmPerInch / kPxPerInch / currentZoom();
 }
 
+double UnitConversion::mmToPx(double mm, const PaperItem *paper)
+{
+    return (mm * kPxPerInch) / kMmPerInch * usableZoom(paper);
+}
+
+double UnitConversion::pxToMm(double px, const PaperItem *paper)
+{
+    return px * kMmPerInch / kPxPerInch / usableZoom(paper);
+}
+
 double UnitConversion::mmToPxUnzoomed(double mm)
 {
     return mm * kPxPerInch / kMmPerInch;

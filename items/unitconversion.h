@@ -20,6 +20,10 @@ public:
     static double mmToPx(double mm);
     static double pxToMm(double px);
     // Zoom 1: paper size, scene rectangle, rulers, fit zoom, status bar, printing.
+    // Zoomed by the given paper: an element converts by its own document,
+    // which need not be the current one (a background tab, the print copy).
+    static double mmToPx(double mm, const PaperItem *paper);
+    static double pxToMm(double px, const PaperItem *paper);
     static double mmToPxUnzoomed(double mm);
     static double pxToMmUnzoomed(double px);
     static double ptToPx(double pt);

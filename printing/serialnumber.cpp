@@ -92,3 +92,11 @@ QString SerialNumber::replaceLastRun(const QString &templateText, const QString 
     result.replace(last.capturedStart(1), last.capturedLength(1), value);
     return result;
 }
+
+QString SerialNumber::textAt(const QString &templateText, int addorsub, int interval, int repeat, qint64 label)
+{
+    const QString digits = lastDigitRun(templateText);
+    if (digits.isEmpty())
+        return templateText;
+    return replaceLastRun(templateText, valueAt(digits, addorsub, interval, repeat, label));
+}

@@ -30,4 +30,8 @@ public:
     // without digits comes back unchanged. Only that run changes, so earlier
     // numbers of the same digits ("12-12") stay as they are.
     static QString replaceLastRun(const QString &templateText, const QString &value);
+
+    // The template as label `label` shows it: its last digit run counted
+    // on by valueAt. A template without digits comes back unchanged.
+    static QString textAt(const QString &templateText, int addorsub, int interval, int repeat, qint64 label);
 };

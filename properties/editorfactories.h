@@ -51,6 +51,8 @@ public:
     explicit RecordEditorFactory(QObject *parent) : QtAbstractEditorFactory<Manager>(parent) {}
     ~RecordEditorFactory() override { m_registry.deleteAll(this); }
 
+    using QtAbstractEditorFactory<Manager>::createEditor;
+
 protected:
     virtual Editor *newEditor() const = 0;
 

@@ -132,6 +132,8 @@ void QtButtonPropertyBrowser::itemInserted(QtBrowserItem *index, QtBrowserItem *
             m_buttonToItem.insert(parentItem->button, parentItem);
             connect(parentItem->button, SIGNAL(toggled(bool)), this, SLOT(slotToggled(bool)));
             parentItem->layout = new QGridLayout;
+            // The frame sits inside the browser's own margins already.
+            parentItem->layout->setContentsMargins(0, 0, 0, 0);
             parentItem->container->setLayout(parentItem->layout);
             // Groups start open.
             parentItem->button->setChecked(true);

@@ -309,3 +309,7 @@ private:
     QSet<QtAbstractEditorFactoryBase *> m_watchedFactories;
     QtBrowserItem *m_currentItem = nullptr;
 };
+
+// So the notifications can be queued and spied on.
+Q_DECLARE_METATYPE(QtProperty *)
+Q_DECLARE_METATYPE(QtBrowserItem *)

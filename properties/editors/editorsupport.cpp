@@ -33,8 +33,11 @@ bool EditorSupport::showsValue(const QString &shown, const QString &incoming)
 
 void EditorSupport::showText(QLineEdit *edit, const QString &text)
 {
-    if (!showsValue(edit->text(), text))
-        edit->setText(text);
+    // Only what the user typed is kept (setText clears the modified flag), so
+    // a fresh field still shows a 0 it is given.
+    if (edit->text() == text || (edit->isModified() && showsValue(edit->text(), text)))
+        return;
+    edit->setText(text);
 }
 
 QRegExpValidator *EditorSupport::validator(QRegExpValidator *existing, const QString &pattern, QWidget *owner)

@@ -14,7 +14,7 @@ namespace EditorSupport {
 // a value coming back from the elements never rewrites what is being typed.
 bool showsValue(const QString &shown, const QString &incoming);
 
-// Sets the text unless the field already shows it.
+// Sets the text unless the field shows it, or shows it as the user typed it.
 void showText(QLineEdit *edit, const QString &text);
 
 // The editor's one validator of a pattern, made on first use and updated

@@ -22,7 +22,11 @@ ImageContent::ImageContent(const QString &title, QWidget *parent) : QWidget(pare
     pathRow->addStretch();
     auto *embedRow = new QHBoxLayout;
     m_embedButton = new QPushButton(tr("Embed into document"), this);
-    m_embedButton->setFixedSize(120, 27);
+    // 120 pixels hold the Chinese caption; the English one needs a little more.
+    m_embedButton->setFixedHeight(27);
+    m_embedButton->setMinimumWidth(120);
+    m_embedButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_embedButton->setFixedWidth(qMax(120, m_embedButton->fontMetrics().horizontalAdvance(m_embedButton->text()) + 16));
     embedRow->addWidget(m_embedButton);
     embedRow->addStretch();
     layout->addLayout(pathRow);
@@ -45,6 +49,7 @@ void ImageContent::setValue(const QVariant &value)
         m_path->setText(m_embed.image);
     m_shownEmbed = m_embed.embeddocument;
     m_embedButton->setText(m_shownEmbed ? tr("Save to file") : tr("Embed into document"));
+    m_embedButton->setFixedWidth(qMax(120, m_embedButton->fontMetrics().horizontalAdvance(m_embedButton->text()) + 16));
 }
 
 void ImageContent::send()

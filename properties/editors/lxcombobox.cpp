@@ -35,7 +35,7 @@ void LXComboBox::setValue(const QVariant &value)
         return;
     // A typed size that already reads as the incoming one ("12." for 12)
     // stays as the user is typing it.
-    if (m_record.editable && m_comboBox->isEditable()
+    if (m_record.editable && m_comboBox->isEditable() && m_comboBox->lineEdit()->isModified()
         && EditorSupport::showsValue(m_comboBox->currentText(), m_record.currentText))
         return;
 

@@ -27,6 +27,9 @@ void LXLineEdit::setValue(const QVariant &value)
     EditorSupport::validator(m_validator, m_record.pattern, this);
     m_lineEdit->setValidator(m_validator);
     EditorSupport::showText(m_lineEdit, m_record.text);
+    // A read-only text (the serial preview) is read from its start.
+    if (!m_record.enabled)
+        m_lineEdit->setCursorPosition(0);
     m_label->setText(m_record.name);
 }
 

@@ -15,6 +15,8 @@ private slots:
     void lastDigitRun();
     void replaceLastRun_data();
     void replaceLastRun();
+    void textAt_data();
+    void textAt();
 };
 
 void TestSerialNumber::valueAt_data()
@@ -118,6 +120,26 @@ void TestSerialNumber::replaceLastRun()
     QFETCH(QString, value);
     QFETCH(QString, expected);
     QCOMPARE(SerialNumber::replaceLastRun(text, value), expected);
+}
+
+void TestSerialNumber::textAt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("addorsub");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("third label counting up") << "SN0098-A" << 0 << 3 << "SN0100-A";
+    QTest::newRow("counting down through zero") << "LOT-001" << 1 << 3 << "LOT-999";
+    QTest::newRow("no digits") << "ABC" << 0 << 5 << "ABC";
+}
+
+void TestSerialNumber::textAt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, addorsub);
+    QFETCH(int, label);
+    QFETCH(QString, expected);
+    QCOMPARE(SerialNumber::textAt(text, addorsub, 1, 1, label), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSerialNumber)
