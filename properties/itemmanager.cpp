@@ -5,6 +5,7 @@
 #include "items/barcodetypemanager.h"
 #include "items/basedatabase.h"
 #include "items/constants.h"
+#include "items/itemattributes.h"
 #include "items/unitconversion.h"
 #include "printing/dateconversion.h"
 #include "properties/itemprowidget.h"
@@ -384,8 +385,12 @@ QVariant rectRow(const QList<QGraphicsObject *> &elements)
         keepCommon(w, element->property("w").toDouble());
         keepCommon(h, element->property("h").toDouble());
     }
-    return QRectF(UnitConversion::pxToMm(x), UnitConversion::pxToMm(y), UnitConversion::pxToMm(w),
-                  UnitConversion::pxToMm(h));
+    // Millimetres at the zoom of the elements' own document.
+    const auto *element = qobject_cast<const BaseItem *>(first);
+    const auto mm = [element](double px) {
+        return element ? ItemAttributes::toMillimetres(element, px) : UnitConversion::pxToMm(px);
+    };
+    return QRectF(mm(x), mm(y), mm(w), mm(h));
 }
 
 QVariant rotateRow(const QList<QGraphicsObject *> &elements)

@@ -11,7 +11,7 @@
 #include "items/basedatabase.h"
 #include "items/baseitem.h"
 #include "items/constants.h"
-#include "items/unitconversion.h"
+#include "items/itemattributes.h"
 #include "properties/browser/qtbuttonpropertybrowser.h"
 #include "properties/editorfactories.h"
 #include "properties/editors/seriespreview.h"
@@ -544,12 +544,13 @@ QVariant ItemProWidget::refreshedRecord(const QString &key, QObject *element) co
     }
     case Manager::LocationSize: {
         auto record = stored.value<LocationSizeStruct>();
-        if (auto *object = qobject_cast<QGraphicsObject *>(element)) {
-            record.l = UnitConversion::pxToMm(object->x());
-            record.t = UnitConversion::pxToMm(object->y());
+        if (auto *item = qobject_cast<BaseItem *>(element)) {
+            // Millimetres at the zoom of the element's own document.
+            record.l = ItemAttributes::toMillimetres(item, item->x());
+            record.t = ItemAttributes::toMillimetres(item, item->y());
+            record.w = ItemAttributes::toMillimetres(item, item->w());
+            record.h = ItemAttributes::toMillimetres(item, item->h());
         }
-        record.w = UnitConversion::pxToMm(valueOf(element, "w").toDouble());
-        record.h = UnitConversion::pxToMm(valueOf(element, "h").toDouble());
         return wrap(record);
     }
     case Manager::TypeButton: {
