@@ -3,6 +3,7 @@
 #include <QGraphicsItem>
 #include <QSet>
 
+#include "canvas/graphicsscene.h"
 #include "items/baseitem.h"
 #include "properties/itemmanager.h"
 #include "properties/itemprowidget.h"
@@ -127,6 +128,11 @@ void ItemsPropertyValueUndoCommand::apply(const QVariantList &target, const QVar
     // have selected others since the edit.
     if (ItemProWidget *panel = ItemManager::instance()->currentPanel)
         panel->refreshProperty(m_name, m_items);
+    // Each content source has rows of its own: a panel built for the source
+    // being undone would keep showing rows the elements no longer use.
+    if (m_name == QLatin1String("datasource") && g_currentScene
+        && !g_currentScene->selectedItems().isEmpty())
+        ItemManager::instance()->showItemProperties(g_currentScene->selectedItems());
     markDocumentModified();
 }
 

@@ -593,6 +593,11 @@ void TestItemProWidget::dataSourceEditRebuildsThePanel()
     fixture.scene().undoStack()->undo();
     QCOMPARE(text->property("datasource").toInt(), int(BaseDatabase::Constant));
     QCOMPARE(text->property("text").toStringList(), QStringList{"A0098"});
+    // Back to fixed text, the panel shows no serial rows any more.
+    QVERIFY(!panel()->rowProperty("repeat"));
+    QCOMPARE(rowRecord("datasource").value<ComboBoxStruct>().currentIndex, int(BaseDatabase::Constant));
+    fixture.scene().undoStack()->redo();
+    QVERIFY(panel()->rowProperty("repeat"));
 }
 
 QTEST_MAIN(TestItemProWidget)
