@@ -588,6 +588,35 @@ void ItemManager::panelDestroyed(QObject *panel)
 
 void ItemManager::showItemProperties(const QList<QGraphicsItem *> &elements)
 {
+    if (m_holds > 0) {
+        m_rebuildPending = true;
+        return;
+    }
+    rebuildPanel(elements);
+}
+
+void ItemManager::holdPanelRebuilds()
+{
+    ++m_holds;
+}
+
+void ItemManager::releasePanelRebuilds()
+{
+    if (m_holds == 0 || --m_holds > 0 || !m_rebuildPending)
+        return;
+    m_rebuildPending = false;
+    // The selection as it is now: elements named while held may be gone. An
+    // empty selection shows the empty panel by itself, and a held mouse
+    // button rebuilds at its release.
+    if (!g_currentScene || g_currentScene->isMouseHeld())
+        return;
+    const QList<QGraphicsItem *> selected = g_currentScene->selectedItems();
+    if (!selected.isEmpty())
+        rebuildPanel(selected);
+}
+
+void ItemManager::rebuildPanel(const QList<QGraphicsItem *> &elements)
+{
     if (ItemProWidget *old = currentPanel) {
         // Later, not now: the old panel's own edit slot may have led here and
         // must finish its edit (snapshot and undo command) first.

@@ -72,6 +72,12 @@ public:
     // Replaces the current panel by one for these elements, wires its edits
     // to the current scene and shows it in the main window.
     void showItemProperties(const QList<QGraphicsItem *> &elements);
+    // Between hold and release, requests to rebuild only mark the panel as
+    // due; the last release rebuilds it once, for the current scene's
+    // selection. Select All changes the selection once per element and a
+    // content-source edit asks once per selected element.
+    void holdPanelRebuilds();
+    void releasePanelRebuilds();
 
 private:
     ItemManager();
@@ -79,6 +85,7 @@ private:
 
     void buildLabels();
     void buildChoices();
+    void rebuildPanel(const QList<QGraphicsItem *> &elements);
     void adoptPanel(ItemProWidget *panel);
     void panelDestroyed(QObject *panel);
 
@@ -87,4 +94,6 @@ private:
     QMap<QString, QStringList> m_icons;
     QStringList m_fontFamilies;
     QStringList m_fontSizes;
+    int m_holds = 0;
+    bool m_rebuildPending = false;
 };

@@ -766,7 +766,11 @@ void ItemProWidget::variantPropertyValueChangedSlot(QtProperty *property, QVaria
     auto *manager = qobject_cast<RecordPropertyManager *>(sender());
     if (!manager || !managers().contains(manager))
         manager = managerForKey(key);
+    // A content-source edit makes every selected element ask for a new
+    // panel; one is built, for all of them, once they have all changed.
+    ItemManager::instance()->holdPanelRebuilds();
     emitEdit(manager, key, value);
+    ItemManager::instance()->releasePanelRebuilds();
 
     const QList<QVariant> after = currentValues(property);
     if (g_currentScene)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -177,6 +178,8 @@ private slots:
     void refreshAfterMoveAndUndo();
     void refreshesReachTheHiddenPanel();
     void dataSourceEditRebuildsThePanel();
+    void dataSourceOfSeveralElementsBuildsOnePanel();
+    void selectAllBuildsOnePanel();
 };
 
 void TestItemProWidget::emptyPanel()
@@ -598,6 +601,40 @@ void TestItemProWidget::dataSourceEditRebuildsThePanel()
     QCOMPARE(rowRecord("datasource").value<ComboBoxStruct>().currentIndex, int(BaseDatabase::Constant));
     fixture.scene().undoStack()->redo();
     QVERIFY(panel()->rowProperty("repeat"));
+}
+
+void TestItemProWidget::dataSourceOfSeveralElementsBuildsOnePanel()
+{
+    PanelFixture fixture;
+    QList<BaseItem *> texts = fixture.addAll("text+text+text");
+    fixture.select(texts);
+    QPointer<ItemProWidget> old = panel();
+    editRow("datasource", choice(BaseDatabase::Serial));
+    // Built once, after every element took the new source: the serial rows
+    // that only a selection of serial numbers gets are there.
+    QVERIFY(panel()->rowProperty("repeat"));
+    QCOMPARE(rowRecord("datasource").value<ComboBoxStruct>().currentIndex, int(BaseDatabase::Serial));
+    QCOMPARE(fixture.scene().undoStack()->count(), 1);
+    QPointer<ItemProWidget> built = panel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+    QVERIFY(built);
+}
+
+void TestItemProWidget::selectAllBuildsOnePanel()
+{
+    PanelFixture fixture;
+    QList<BaseItem *> elements = fixture.addAll("text+text+rect");
+    QPointer<ItemProWidget> before = panel();
+    emit fixture.scene().selectItemSignal();
+    QCOMPARE(fixture.scene().selectedItems().size(), 3);
+    // Selecting element by element builds nothing yet ...
+    QCOMPARE(panel(), before.data());
+    QCoreApplication::processEvents();
+    // ... and the panel for all three comes when the loop turns.
+    QVERIFY(panel() != before.data());
+    QVERIFY(panel()->rowProperty("rect"));
+    QVERIFY(!panel()->rowProperty("text"));
 }
 
 QTEST_MAIN(TestItemProWidget)
