@@ -111,10 +111,23 @@ QImage PaperItem::renderScaled(const QSize &size)
     // brush paints over it, so round and elliptic corners show the background.
     image.fill(QColor(0, 0, 0, 0));
     if (QGraphicsScene *owner = scene()) {
+        // The red frame of an element that leaves the label is a mark of the
+        // editor: pictures, PDF files and thumbnails show the label as it
+        // prints, without it.
+        QList<BaseItem *> marked;
+        for (QGraphicsItem *child : childItems()) {
+            auto *element = qobject_cast<BaseItem *>(child->toGraphicsObject());
+            if (element && element->markOutsidePaper()) {
+                element->setMarkOutsidePaper(false);
+                marked.append(element);
+            }
+        }
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform);
         owner->render(&painter, QRectF(image.rect()), sceneBoundingRect(), Qt::KeepAspectRatio);
+        for (BaseItem *element : qAsConst(marked))
+            element->setMarkOutsidePaper(true);
     }
     return image;
 }

@@ -113,7 +113,7 @@ void BarcodeItem::setBarcodetype(int barcodetype)
 
 double BarcodeItem::zoomedFontSize() const
 {
-    return UnitConversion::usableZoom(paper()) * fontsize();
+    return ItemAttributes::zoomOf(this) * fontsize();
 }
 
 QFont BarcodeItem::elementFont() const
@@ -270,9 +270,10 @@ QSizeF BarcodeItem::minimumSize()
     const QString shown = zeroFilled(text().join(QString()), minimumFillWidth(m_barcodetype));
     const QFont font = elementFont();
     const double width = QFontMetricsF(font).horizontalAdvance(shown);
-    const double height = m_textposition == NoText
-        ? UnitConversion::mmToPx(1.0)
-        : UnitConversion::ptToPx(font.pointSizeF()) + UnitConversion::mmToPx(1.0);
+    // Font and margin both at this element's own zoom, so a barcode in a
+    // background tab keeps its size while another tab is zoomed.
+    const double margin = ItemAttributes::toPixels(this, 1.0);
+    const double height = m_textposition == NoText ? margin : UnitConversion::ptToPx(font.pointSizeF()) + margin;
     return QSizeF(width, height);
 }
 

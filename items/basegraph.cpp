@@ -1,6 +1,5 @@
 #include "items/basegraph.h"
 
-#include "items/unitconversion.h"
 
 BaseGraph::BaseGraph(QGraphicsItem *parent)
     : BaseItem(parent)
@@ -27,7 +26,7 @@ void BaseGraph::setLinewidth(double linewidth)
 
 double BaseGraph::penWidth() const
 {
-    return UnitConversion::mmToPx(m_linewidth);
+    return ItemAttributes::toPixels(this, m_linewidth);
 }
 
 QPen BaseGraph::outlinePen() const

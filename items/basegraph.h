@@ -33,7 +33,7 @@ signals:
     void linewidthChanged(double linewidth);
 
 protected:
-    // The pen width in scene pixels at the current document's zoom.
+    // The pen width in scene pixels at the zoom of the element's own paper.
     double penWidth() const;
     // Black, linetype n drawn as Qt pen style n + 1 (0 solid ... 4 dash-dot-dot).
     QPen outlinePen() const;

@@ -10,6 +10,7 @@
 #include "canvas/paperitem.h"
 #include "items/barcodetypemanager.h"
 #include "items/constants.h"
+#include "items/itemattributes.h"
 #include "items/unitconversion.h"
 #include "properties/itemmanager.h"
 #include "properties/itemprowidget.h"
@@ -176,7 +177,7 @@ void BaseItem::paperGeometryAboutToChange()
 QRectF BaseItem::boundingRect() const
 {
     const QRectF r = itemRect();
-    const double p = UnitConversion::mmToPx(property("linewidth").toDouble());
+    const double p = ItemAttributes::toPixels(this, property("linewidth").toDouble());
     return QRectF(r.x() - kFrameMargin - p / 2, r.y() - kFrameMargin - p / 2,
                   m_w + 2 * kFrameMargin + p, m_h + 2 * kFrameMargin + p);
 }
@@ -257,8 +258,15 @@ void BaseItem::setH(double h)
     emit hChanged(m_h);
     if (m_itemtype == Barcode)
         refreshContent();
-    else if (m_itemtype == Text)
-        setProperty("fontsize", UnitConversion::pxToPt(m_h / UnitConversion::usableZoom(paper())));
+    else if (m_itemtype == Text) {
+        // A new zoom leaves the size in points as it was, but the glyphs
+        // are drawn at a new pixel size: outlines scaled from the old one
+        // would be hinted for the old zoom.
+        const QVariant points = property("fontsize");
+        setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
+        if (property("fontsize") == points)
+            refreshContent();
+    }
 }
 
 void BaseItem::setFocusitem(bool focusitem)
@@ -310,11 +318,15 @@ void BaseItem::repaintCurrentScene()
         g_currentScene->update();
 }
 
+// The value slots turn the panel's values into held ones (rows into ids and
+// family names, millimetres into pixels of this element's own paper) and set
+// them through the same path the property undo command restores them by.
+
 void BaseItem::boolValueChangedSlot(const char *key, bool value)
 {
     if (!isSelected())
         return;
-    setProperty(key, value);
+    ItemAttributes::setHeldValue(this, key, value);
     repaintCurrentScene();
 }
 
@@ -322,22 +334,17 @@ void BaseItem::intValueChangedSlot(const char *key, int value)
 {
     if (!isSelected())
         return;
-    if (keyIs(key, "rotate")) {
-        setRotationAroundOrigin(value);
-    } else if (keyIs(key, "barcodetype")) {
-        setProperty(key, BarcodeTypeManager::instance()->oneDimensionalTypeAt(value));
-    } else if (keyIs(key, "qrcodetype")) {
-        setProperty(key, BarcodeTypeManager::instance()->twoDimensionalTypeAt(value));
-    } else if (keyIs(key, "fontfamily")) {
-        setProperty(key, ItemManager::instance()->fontFamilyAt(value));
-    } else if (keyIs(key, "datasource")) {
-        setProperty(key, value);
-        // Each source has rows of its own (serial, date, time).
-        if (g_currentScene)
-            ItemManager::instance()->showItemProperties(g_currentScene->selectedItems());
-    } else {
-        setProperty(key, value);
-    }
+    QVariant held = value;
+    if (keyIs(key, "barcodetype"))
+        held = BarcodeTypeManager::instance()->oneDimensionalTypeAt(value);
+    else if (keyIs(key, "qrcodetype"))
+        held = BarcodeTypeManager::instance()->twoDimensionalTypeAt(value);
+    else if (keyIs(key, "fontfamily"))
+        held = ItemManager::instance()->fontFamilyAt(value);
+    ItemAttributes::setHeldValue(this, key, held);
+    // Each content source has rows of its own (serial, date, time).
+    if (keyIs(key, "datasource") && g_currentScene)
+        ItemManager::instance()->showItemProperties(g_currentScene->selectedItems());
     repaintCurrentScene();
 }
 
@@ -345,14 +352,7 @@ void BaseItem::doubleValueChangedSlot(const char *key, double value)
 {
     if (!isSelected())
         return;
-    if (keyIs(key, "l"))
-        setX(UnitConversion::mmToPx(value));
-    else if (keyIs(key, "t"))
-        setY(UnitConversion::mmToPx(value));
-    else if (keyIs(key, "w") || keyIs(key, "h"))
-        setProperty(key, UnitConversion::mmToPx(value));
-    else
-        setProperty(key, value);
+    ItemAttributes::setHeldValue(this, key, ItemAttributes::fromPanel(this, key, value));
     repaintCurrentScene();
 }
 
@@ -360,7 +360,7 @@ void BaseItem::stringValueChangedSlot(const char *key, const QString &value)
 {
     if (!isSelected())
         return;
-    setProperty(key, value);
+    ItemAttributes::setHeldValue(this, key, value);
     if (keyIs(key, "fontsize"))
         refreshPanelRow(QStringLiteral("rect"));
     repaintCurrentScene();
@@ -370,6 +370,6 @@ void BaseItem::stringListValueChangedSlot(const char *key, QStringList value)
 {
     if (!isSelected())
         return;
-    setProperty(key, value);
+    ItemAttributes::setHeldValue(this, key, value);
     repaintCurrentScene();
 }

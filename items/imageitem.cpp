@@ -157,7 +157,8 @@ void ImageItem::setBase64(const QByteArray &base64)
 
 void ImageItem::embedDocumentChangedSlot(bool embedded)
 {
-    if (embedded)
+    // Undo and redo restore the flag; only the user's own switch asks.
+    if (embedded || ItemAttributes::HistoryReplay::active())
         return;
     QFileDialog dialog(g_mainWidget, tr("Save As"), m_image, QStringLiteral("pngfile(*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -161,9 +161,24 @@ bool keyIs(const char *key, const char *name)
     return qstrcmp(key, name) == 0;
 }
 
+int s_replayDepth = 0;
+
 bool hasProperty(const BaseItem *element, const char *key)
 {
     return element->metaObject()->indexOfProperty(key) >= 0;
+}
+
+// The row of a key in the type's table or, for an element of no known type
+// yet, in the head every type shares.
+const ItemAttribute *rowOf(const BaseItem *element, const char *key)
+{
+    if (const ItemAttribute *row = ItemAttributes::find(element->itemtype(), key))
+        return row;
+    for (const ItemAttribute &row : kHead) {
+        if (row.is(key))
+            return &row;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -212,6 +227,12 @@ const ItemAttribute *ItemAttributes::findInFile(int itemtype, const char *fileNa
     return nullptr;
 }
 
+bool ItemAttributes::holds(const BaseItem *element, const char *key)
+{
+    return keyIs(key, "l") || keyIs(key, "t") || keyIs(key, "rotate") || keyIs(key, "zvalue")
+        || hasProperty(element, key);
+}
+
 QVariant ItemAttributes::heldValue(const BaseItem *element, const char *key)
 {
     if (keyIs(key, "l"))
@@ -235,8 +256,29 @@ void ItemAttributes::setHeldValue(BaseItem *element, const char *key, const QVar
         element->setRotationAroundOrigin(value.toInt());
     else if (keyIs(key, "zvalue"))
         element->setZValue(value.toDouble());
-    else if (hasProperty(element, key))
+    else
         element->setProperty(key, value);
+}
+
+ItemAttributes::HistoryReplay::HistoryReplay()
+{
+    ++s_replayDepth;
+}
+
+ItemAttributes::HistoryReplay::~HistoryReplay()
+{
+    --s_replayDepth;
+}
+
+bool ItemAttributes::HistoryReplay::active()
+{
+    return s_replayDepth > 0;
+}
+
+double ItemAttributes::zoomOf(const BaseItem *element)
+{
+    const PaperItem *paper = element->paper();
+    return paper ? UnitConversion::usableZoom(paper) : UnitConversion::currentZoom();
 }
 
 double ItemAttributes::toMillimetres(const BaseItem *element, double px)
@@ -254,7 +296,7 @@ double ItemAttributes::toPixels(const BaseItem *element, double mm)
 QVariant ItemAttributes::toPanel(const BaseItem *element, const char *key)
 {
     const QVariant held = heldValue(element, key);
-    const ItemAttribute *attribute = find(element->itemtype(), key);
+    const ItemAttribute *attribute = rowOf(element, key);
     if (!attribute)
         return held;
     switch (attribute->unit) {
@@ -270,7 +312,7 @@ QVariant ItemAttributes::toPanel(const BaseItem *element, const char *key)
 
 QVariant ItemAttributes::fromPanel(const BaseItem *element, const char *key, const QVariant &value)
 {
-    const ItemAttribute *attribute = find(element->itemtype(), key);
+    const ItemAttribute *attribute = rowOf(element, key);
     if (attribute && attribute->unit == Unit::Millimetre)
         return toPixels(element, value.toDouble());
     return value;

@@ -59,18 +59,38 @@ const ItemAttribute *findInFile(int itemtype, const char *fileName);
 // state, not properties); every other key reads the property. Invalid for a
 // key the element has no property of.
 QVariant heldValue(const BaseItem *element, const char *key);
+// Whether the element holds a value under the key: the graphics-item keys
+// and every declared property.
+bool holds(const BaseItem *element, const char *key);
 // Sets a value in held units under a key: the position, the rotation about
 // the element's rotation origin, the stacking value, or the property, which
-// converts the value to its own type (QMetaProperty). A key the element has
-// no property of changes nothing, so a value meant for a mixed selection
-// never plants a dynamic property on an element of another kind.
+// converts the value to its own type (QMetaProperty). Like QObject's
+// setProperty, a key the element has no property of becomes a dynamic
+// property; callers restoring a mixed selection ask holds() first.
 void setHeldValue(BaseItem *element, const char *key, const QVariant &value);
+
+// While one lives, values are being restored from the undo history: they
+// are applied without user-interface side effects (a picture element that
+// stops embedding asks where to save its picture only when the user switches
+// it, never on undo or redo). Scopes nest.
+class HistoryReplay
+{
+public:
+    HistoryReplay();
+    ~HistoryReplay();
+    HistoryReplay(const HistoryReplay &) = delete;
+    HistoryReplay &operator=(const HistoryReplay &) = delete;
+    static bool active();
+};
 
 // ---- the panel's units ----
 // Millimetres outside, scene pixels held, at the zoom of the element's own
 // paper: an element in a background tab or in the print copy converts by
 // its own document, not by the current one.
 double toMillimetres(const BaseItem *element, double px);
+// The zoom of the element's own paper (the current document's while it has
+// none): what its painting and sizing scale by.
+double zoomOf(const BaseItem *element);
 double toPixels(const BaseItem *element, double mm);
 // A value as the panel and the relay signals carry it (millimetres for the
 // Millimetre unit, whole degrees for rotate) from the held value, and back.

@@ -67,7 +67,7 @@ QFont TextItem::elementFont(double points) const
     // offered size; the height rule then stores that size.
     if (!(points > 0))
         points = qMax(1, g_minFontSize);
-    QFont font = styledFont(UnitConversion::currentZoom() * points);
+    QFont font = styledFont(ItemAttributes::zoomOf(this) * points);
     font.setLetterSpacing(QFont::AbsoluteSpacing, m_fontletterspacing);
     return font;
 }

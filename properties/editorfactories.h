@@ -10,7 +10,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QPointer>
 #include <QVariant>
 
 class QWidget;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -52,6 +53,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Taken before the program's folder becomes the current directory: a
+    // relative path names a file from where the program was started.
+    const QString labelFile = argc > 1 ? commandLineLabelPath(QString::fromLocal8Bit(argv[1]), QDir::currentPath())
+                                       : QString();
+
     prepareApplication();
 
     MainWidget window;
@@ -63,9 +69,8 @@ int main(int argc, char *argv[])
         new StartupMarker(&window);
     window.show();
 
-    // A label file named on the command line; backslashes count as slashes.
-    if (argc > 1)
-        window.openDocument(QString::fromLocal8Bit(argv[1]).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!labelFile.isEmpty())
+        window.openDocument(labelFile);
 
     const int result = app.exec();
     g_mainWidget = nullptr;

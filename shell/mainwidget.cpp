@@ -9,7 +9,9 @@
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "printing/databasemanagement.h"
 #include "printing/datamanager.h"
+#include "printing/printermanager.h"
 #include "properties/itemmanager.h"
 #include "shell/actionbuttonenable.h"
 #include "shell/actionmaps.h"
@@ -74,6 +76,9 @@ MainWidget::MainWidget(QWidget *parent)
                                                form->mainTitleWidget, form->mainCenterWidget);
     initActionStates();
 
+    g_printerList = PrinterManager::instance()->labelPrinterNames();
+    g_printerName = PrinterManager::instance()->defaultPrinterName();
+
     setAcceptDrops(true);
 
     IOManager::instance()->readConfig();
@@ -87,6 +92,7 @@ MainWidget::MainWidget(QWidget *parent)
     tabNames = QStringList{tr("Startup Page")};
 
     g_dataManager = new DataManager();
+    createDataImportDialog();
 
     connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
@@ -110,6 +116,7 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete dataImportDialog;
     delete form;
 }
 
@@ -368,8 +375,11 @@ void MainWidget::removeDocumentTab(int index)
     if (index < tabNames.size())
         tabNames.removeAt(index);
     QWidget *page = tabs->widget(index);
-    tabs->removeTab(index);
+    // The header goes first: removing the tab makes another one current,
+    // and that change reads the modified mark from the header list, which
+    // must then no longer hold the closed document's header.
     tabs->removeTabButton(index);
+    tabs->removeTab(index);
 
     QMap<int, QString> renumbered;
     for (auto it = openDocuments.cbegin(); it != openDocuments.cend(); ++it) {
@@ -644,75 +654,7 @@ void MainWidget::action_help_triggered()
 {
 }
 
-// ---- paper and dialog commands -------------------------------------------
-
-void MainWidget::applyPaperProperties(const PaperParams &params)
-{
-    g_paperWidth = params.w;
-    g_paperHeight = params.h;
-    g_paperColCount = params.colcount;
-    g_paperColSpacing = params.colspacing;
-    g_paperHorOffset = params.horoffset;
-    g_paperVerOffset = params.veroffset;
-    g_paperMoreSelect = params.moreselect;
-    g_paperShapeIndex = params.shapeindex;
-    IOManager::instance()->writeConfig();
-
-    PaperItem *paper = g_currentScene ? g_currentScene->paperItem() : nullptr;
-    if (!paper)
-        return;
-    const double oldZoom = paper->zoomfactor();
-    const double newZoom = calcFitZoom(params.w, params.h, params.rotate);
-    paper->setW(params.w);
-    paper->setH(params.h);
-    paper->setColcount(params.colcount);
-    paper->setColspacing(params.colspacing);
-    paper->setHoroffset(params.horoffset);
-    paper->setVeroffset(params.veroffset);
-    paper->setMoreselect(params.moreselect);
-    paper->setShapeindex(params.shapeindex);
-    paper->setZoomfactor(newZoom);
-
-    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
-    g_currentScene->setSceneRect(rect);
-    if (QGraphicsView *view = currentView())
-        view->centerOn(rect.center());
-    g_currentScene->zoomItems(oldZoom, newZoom);
-}
-
-void MainWidget::setPaperRotation(QObject *paperObject, int rotate)
-{
-    auto *paper = qobject_cast<PaperItem *>(paperObject);
-    if (!paper)
-        return;
-    paper->setRotate(rotate);
-    if (QGraphicsView *view = currentView())
-        view->setTransform(QTransform().rotate(rotate));
-    if (g_currentScene)
-        g_currentScene->zoomItems(paper->zoomfactor(), calcFitZoom(paper->w(), paper->h(), rotate));
-}
-
-void MainWidget::action_zoomfit_triggered()
-{
-    PaperItem *paper = g_currentScene ? g_currentScene->paperItem() : nullptr;
-    if (!paper)
-        return;
-    const double zoom = paper->zoomfactor();
-    const double fit = calcFitZoom(paper->w(), paper->h(), paper->rotate());
-    if (fit != zoom) {
-        g_currentScene->zoomItems(zoom, fit);
-        g_currentScene->update();
-    }
-    if (QGraphicsView *view = currentView())
-        view->centerOn(g_currentScene->sceneRect().center());
-}
-
-// The new-label and label-setup dialogs and the printer driver's settings
-// dialog are what these commands run; they act once those dialogs exist.
-void MainWidget::action_new_triggered() {}
-void MainWidget::action_papersettings_triggered() {}
-void MainWidget::newLabelToolButtonClickedSlot() {}
-void MainWidget::modifyLabelToolButtonClickedSlot() {}
+// ---- printer commands ------------------------------------------------------
 
 void MainWidget::printProperty(WId owner)
 {

@@ -121,6 +121,11 @@ public slots:
     void action_papersettings_triggered();
     void newLabelToolButtonClickedSlot();
     void modifyLabelToolButtonClickedSlot();
+    // The new-label dialog's values become the paper defaults, also in "config.ini".
+    void storeNewLabelDefaults();
+    void action_paperrotate_triggered();
+    void action_zoomin_triggered();
+    void action_zoomout_triggered();
     void printProperty(WId owner);
     void setPrinterDefalt(const QString &name);
 
@@ -185,6 +190,15 @@ public slots:
     void clipboardDataChangedSlot();
     void databaseButton(int n);
 
+    // Record navigation and the data commands (shell/mainwidgetdata.cpp).
+    void previousRecord();
+    void nextRecord();
+    void firstRecord();
+    void lastRecord();
+    void databaseUpdate();
+    void deleteRecord();
+    void databaseSlot();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -193,6 +207,8 @@ protected:
 private:
     void setupUi();
     void createShortcuts();
+    // Makes the data import dialog and wires it to the data manager.
+    void createDataImportDialog();
     // Inserts elements of the given type with the next press on the canvas.
     void startInsertMode(int itemType, int cursorIndex);
     // The first view of the current scene, or null.
@@ -207,6 +223,8 @@ private:
     bool writeDocument(int index, const QString &path);
     void exportCurrentLabel(const QString &title, const QString &filter, const QString &suffix);
     void showPaperText(int index);
+    // Rescales the current document to the zoom (when it differs) and centres it.
+    void applyZoom(double zoom);
     // Rebuilds the Recent Open entries from g_recentFiles.
     void rebuildRecentFileActions();
 

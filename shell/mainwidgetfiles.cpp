@@ -12,6 +12,7 @@
 #include "items/actioncodes.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "printing/datamanager.h"
 #include "printing/printscene.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
@@ -153,6 +154,8 @@ void MainWidget::openDocument(const QString &path)
     if (read && tabs->count() > tabsBefore) {
         updateRecentFiles(path, false);
         openDocuments.insert(tabs->count() - 1, path);
+        if (g_dataManager)
+            g_dataManager->loadDatabase(g_databasePath);
         return;
     }
 

@@ -27,3 +27,12 @@ void prepareApplication()
 
     loadStyleSheet(QStringLiteral(":/qss/default.qss"));
 }
+
+QString commandLineLabelPath(const QString &argument, const QString &startDirectory)
+{
+    QString path = argument;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    return QDir::cleanPath(QDir(startDirectory).absoluteFilePath(path));
+}

@@ -6,3 +6,10 @@
 // installs the translations of its language, adds the icon font, makes the
 // program's folder the current directory and applies the style sheet.
 void prepareApplication();
+
+#include <QString>
+
+// The label file a command-line argument names: backslashes count as
+// slashes, and a relative path is taken from the folder the program was
+// started in.
+QString commandLineLabelPath(const QString &argument, const QString &startDirectory);

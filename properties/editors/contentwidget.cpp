@@ -29,6 +29,8 @@ ContentWidget::ContentWidget(const QString &, QWidget *parent) : QWidget(parent)
     m_textEdit->setAcceptRichText(false);
     m_list = new QListWidget(this);
     m_list->setFixedHeight(136);
+    // The current segment in the light blue of the program's menus.
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item:selected{background-color:#cce6ff;color:#333333;}"));
     m_addButton = new QPushButton(tr("Add Field"), this);
     m_addButton->setFixedSize(70, 26);
     layout->addWidget(m_textEdit);
@@ -58,7 +60,8 @@ void ContentWidget::appendRow(const QString &text, bool segment)
 {
     auto *item = new QListWidgetItem(m_list);
     auto *row = new LXItemWidget(text);
-    item->setSizeHint(row->sizeHint());
+    // Rows as tall as a line edit, so the small buttons have room.
+    item->setSizeHint(QSize(row->sizeHint().width(), qMax(24, row->sizeHint().height())));
     m_list->setItemWidget(item, row);
     if (segment)
         // Queued: a delete or move rebuilds the rows, the clicked one included.

@@ -14,6 +14,7 @@ LXItemWidget::LXItemWidget(const QString &text, QWidget *parent) : QWidget(paren
     layout->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(text, this);
     m_label->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
+    m_label->setIndent(4);
     layout->addWidget(m_label);
     layout->addStretch();
 

@@ -227,6 +227,58 @@
 <message><source>Below The BarCode</source><translation>条码下方</translation></message>
 <message><source>Above The BarCode</source><translation>条码上方</translation></message>
 </context>
+<context><name>NewFileBuild</name>
+<message><source>Template</source><translation>模板</translation></message>
+<message><source>My Cloud</source><translation>我的云</translation></message>
+<message><source>Label Preview</source><translation>标签预览</translation></message>
+<message><source>Printer default output mode</source><translation>打印机默认输出模式</translation></message>
+<message><source>Setting</source><translation>设置</translation></message>
+<message><source>Label size (mm)</source><translation>标签尺寸(mm)</translation></message>
+<message><source>Open More Settings</source><translation>开启更多设置</translation></message>
+<message><source>Distance Adjustment</source><translation>距离调整</translation></message>
+<message><source>Width</source><translation>宽度</translation></message>
+<message><source>Height</source><translation>高度</translation></message>
+<message><source>Columns</source><translation>列数</translation></message>
+<message><source>Column Offset</source><translation>列间距</translation></message>
+<message><source>Up Down</source><translation>上下</translation></message>
+<message><source>Left Right</source><translation>左右</translation></message>
+<message><source>Shape</source><translation>形状</translation></message>
+<message><source>Row Offset</source><translation>行间距</translation></message>
+<message><source>Rows</source><translation>行数</translation></message>
+<message><source>New</source><translation>新建</translation></message>
+<message><source>Cancel</source><translation>取消</translation></message>
+</context>
+<context><name>NewFileTitle</name>
+<message><source>New</source><translation>新建</translation></message>
+</context>
+<context><name>MySearchBar</name>
+<message><source>Search</source><translation>搜索</translation></message>
+</context>
+<context><name>MyCloudWidget</name>
+<message><source>Stay tuned, not yet open</source><translation>敬请期待，暂未开放</translation></message>
+</context>
+<context><name>LabelSizeSet</name>
+<message><source>Label Setup</source><translation>标签设置</translation></message>
+<message><source>Printer default output mode</source><translation>打印机默认输出模式</translation></message>
+<message><source>Setting</source><translation>设置</translation></message>
+<message><source>Label Size (mm)</source><translation>标签尺寸(mm)</translation></message>
+<message><source>Open More Settings</source><translation>开启更多设置</translation></message>
+<message><source>Width</source><translation>宽度</translation></message>
+<message><source>Height</source><translation>高度</translation></message>
+<message><source>Columns</source><translation>列数</translation></message>
+<message><source>Column Offset</source><translation>列间距</translation></message>
+<message><source>Distance Adjustment</source><translation>距离调整</translation></message>
+<message><source>Up Down</source><translation>上下</translation></message>
+<message><source>Left Right</source><translation>左右</translation></message>
+<message><source>Save Setting</source><translation>保存设置</translation></message>
+<message><source>Shape</source><translation>形状</translation></message>
+</context>
+<context><name>LabelStockForm</name>
+<message><source>Rectangle</source><translation>矩形</translation></message>
+<message><source>Round Rect</source><translation>圆角矩形</translation></message>
+<message><source>Ellipse</source><translation>椭圆</translation></message>
+<message><source>Printer driver not loaded</source><translation>未加载打印机驱动</translation></message>
+</context>
 <context><name>LXPromptName</name>
 <message><source>Default</source><translation>默认</translation></message>
 <message><source>Keyboard Input</source><translation>键盘输入</translation></message>
@@ -287,5 +339,30 @@
 <message><source>BarCode</source><translation>条形码</translation></message>
 <message><source>Font Style</source><translation>字体样式</translation></message>
 <message><source>Position Size</source><translation>位置尺寸</translation></message>
+</context>
+<context>
+    <name>DataBaseManagement</name>
+    <message><source>Database</source><translation>数据库</translation></message>
+    <message><source>Import</source><translation>导入</translation></message>
+    <message><source>Select File</source><translation>选择文件</translation></message>
+    <message><source>Path：</source><translation>路径：</translation></message>
+    <message><source>Delete Data</source><translation>删除数据</translation></message>
+    <message><source>Check File</source><translation>查看文件</translation></message>
+    <message><source>Setting</source><translation>设置</translation></message>
+    <message><source>The first line contains the field name</source><translation>首行包含字段名</translation></message>
+    <message><source>Character Segmentation</source><translation>字符分隔</translation></message>
+    <message><source>Comma</source><translation>逗号</translation></message>
+    <message><source>Tab</source><translation>制表符</translation></message>
+    <message><source>User Defined</source><translation>自定义</translation></message>
+    <message><source>Confirm</source><translation>确定</translation></message>
+    <message><source>Cancel</source><translation>取消</translation></message>
+    <message><source>Help</source><translation>帮助</translation></message>
+</context>
+<context>
+    <name>DataManager</name>
+    <message><source>No</source><translation>无</translation></message>
+    <message><source>Open Database</source><translation>打开数据库</translation></message>
+    <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
+    <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
 </context>
 </TS>

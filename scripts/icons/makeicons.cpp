@@ -844,6 +844,32 @@ std::vector<Picture> pictures()
         polygon(p, poly({{3, 1}, {3, 11}, {9, 6}}), QColor(), 0, kWhite);
     });
     add("pcicon/printericon/printDrive.png", title, 32, [](QPainter &p) { labelPrinter(p, QRectF(0, 0, 32, 32)); });
+    // The new-label dialog's "My Cloud" page: a large soft cloud with a label
+    // rising into it, in the program's blues, for a service still to come.
+    add("pcicon/startPage/myCloud.png", QSize(240, 170), 0, [](QPainter &p) {
+        ellipse(p, {120, 156}, 84, 9, QColor(), 0, QColor(0x3f, 0x95, 0xe5, 40));
+        QPainterPath shape;
+        shape.addEllipse(QPointF(70, 98), 42, 36);
+        shape.addEllipse(QPointF(118, 70), 52, 50);
+        shape.addEllipse(QPointF(172, 96), 40, 38);
+        shape.addRoundedRect(QRectF(48, 90, 146, 44), 22, 22);
+        shape.setFillRule(Qt::WindingFill);
+        const QPainterPath cloudShape = shape.simplified();
+        QLinearGradient fill(0, 20, 0, 134);
+        fill.setColorAt(0, QColor(0xe9, 0xf3, 0xfd));
+        fill.setColorAt(1, kLight);
+        p.setPen(pen(QColor(0x9c, 0xc8, 0xf2), 2.5));
+        p.setBrush(fill);
+        p.drawPath(cloudShape);
+        // a label with a barcode on its way up, and the arrow that lifts it
+        roundBox(p, QRectF(96, 64, 48, 34), 4, kInk, 2, kWhite);
+        const qreal bars[] = {103, 106, 108.5, 112, 115, 117, 121, 124, 126.5, 130, 133};
+        for (int i = 0; i < 11; ++i)
+            box(p, QRectF(bars[i], 71, (i % 3 == 0) ? 2 : 1.2, 16), kBlue);
+        strokeLine(p, {103, 91}, {137, 91}, kGrey, 1.6);
+        strokeLine(p, {120, 146}, {120, 110}, kBlue, 5);
+        polygon(p, poly({{107, 116}, {120, 102}, {133, 116}}), QColor(), 0, kBlue);
+    });
 
     // Line styles in device pixels so every dash lands on whole pixels:
     // patterns in pixels, on and off alternating.

@@ -224,6 +224,27 @@ private:
     QTimer m_timer;
 };
 
+// Counts, and cancels, every modal dialog opened while it lives.
+class DialogWatchdog
+{
+public:
+    DialogWatchdog()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++opened;
+                dialog->reject();
+            }
+        });
+        m_timer.start(5);
+    }
+
+    int opened = 0;
+
+private:
+    QTimer m_timer;
+};
+
 FontBIUSStruct stylesOf(BaseItem *element)
 {
     FontBIUSStruct styles;
@@ -265,6 +286,7 @@ private slots:
     void propertyLockAndGeometry();
     void propertyImageAndUnknownName();
     void propertyActsOnRecordedElements();
+    void propertyUndoOpensNoDialog();
 
     void deletedElementsFreedWithCommand();
     void undoneCreationFreedWhenDiscarded();
@@ -640,6 +662,63 @@ void TestUndoCommands::propertyImageAndUnknownName()
     doc.stack()->redo();
     COMPARE_STATES(before, doc.state());
     QVERIFY(rect->dynamicPropertyNames().isEmpty());
+}
+
+void TestUndoCommands::propertyUndoOpensNoDialog()
+{
+    // Undo and redo restore values; they never ask the user anything. The
+    // picture row is the one whose setters would: switching embedding off
+    // (directly, or by a new path) offers to save the stored picture.
+    DialogWatchdog watchdog;
+    Document doc;
+    ImageItemParams params;
+    params.w = 40;
+    params.h = 40;
+    params.image = QStringLiteral(":/pcicon/proWidget/Erasure.png");
+    auto *image = new ImageItem(doc.paper());
+    image->applyItemParams(params);
+
+    ImageEmbedStruct linked;
+    linked.image = image->image();
+    linked.embeddocument = false;
+    image->setEmbeddocument(true);
+    ImageEmbedStruct embedded;
+    embedded.image = linked.image;
+    embedded.embeddocument = true;
+    doc.push(new ItemsPropertyValueUndoCommand({image}, QStringLiteral("imagewidget"),
+                                               {QVariant::fromValue(linked)}, {QVariant::fromValue(embedded)}));
+    doc.stack()->undo();
+    QCOMPARE(image->embeddocument(), false);
+    doc.stack()->redo();
+    QCOMPARE(image->embeddocument(), true);
+
+    // A new path with embedding on, undone: the old path comes back, which
+    // switches embedding off on its way.
+    ImageEmbedStruct other;
+    other.image = QStringLiteral(":/pcicon/proWidget/Moveup.png");
+    other.embeddocument = true;
+    image->setImage(other.image);
+    image->setEmbeddocument(true);
+    // That edit was the user's: it asked once.
+    QCOMPARE(watchdog.opened, 1);
+    watchdog.opened = 0;
+    doc.push(new ItemsPropertyValueUndoCommand({image}, QStringLiteral("imagewidget"),
+                                               {QVariant::fromValue(embedded)}, {QVariant::fromValue(other)}));
+    doc.stack()->undo();
+    QCOMPARE(image->image(), linked.image);
+    doc.stack()->redo();
+    QCOMPARE(image->image(), other.image);
+
+    // The embed flag on its own, as a plain attribute row.
+    doc.push(new ItemsPropertyValueUndoCommand({image}, QStringLiteral("embeddocument"), {false}, {true}));
+    doc.stack()->undo();
+    QCOMPARE(image->embeddocument(), false);
+    doc.stack()->redo();
+    QCOMPARE(watchdog.opened, 0);
+
+    // The user's own switch still asks.
+    image->setEmbeddocument(false);
+    QTRY_COMPARE(watchdog.opened, 1);
 }
 
 void TestUndoCommands::propertyActsOnRecordedElements()

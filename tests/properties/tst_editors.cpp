@@ -154,6 +154,9 @@ private slots:
     void rotationCenter();
     void seriesPreview_data();
     void seriesPreview();
+    void pictures_data();
+    void pictures();
+    void styleButtonsDrawTheirState();
 };
 
 void TestEditors::alignmentShows_data()
@@ -746,6 +749,50 @@ void TestEditors::seriesPreview()
     QFETCH(int, interval);
     QFETCH(QString, expected);
     QCOMPARE(SeriesPreview::instance()->buildSeriesPreview(start, addorsub, repeat, interval), expected);
+}
+
+void TestEditors::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    const QString pro = QStringLiteral(":/pcicon/proWidget/");
+    QTest::newRow("group open") << pro + "proTitleArrow.png" << QSize(16, 16);
+    QTest::newRow("group closed") << pro + "proTitleArrowClose.png" << QSize(16, 16);
+    QTest::newRow("combo arrow") << pro + "arrow_down_normal.png" << QSize(10, 6);
+    for (const char *name : {"pro_left", "pro_middle", "pro_right", "pro_blod", "pro_italic", "pro_underLine",
+                             "pro_del", "pro_mirror", "pro_hf"}) {
+        QTest::newRow(name) << pro + name + "_normal.png" << QSize(32, 28);
+        QTest::newRow(qPrintable(QString::fromLatin1(name) + " on")) << pro + name + ".png" << QSize(32, 28);
+    }
+}
+
+void TestEditors::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+}
+
+void TestEditors::styleButtonsDrawTheirState()
+{
+    // The style sheet finds both pictures: a button that is on shows the
+    // light blue face, one that is off the near-white one.
+    LXAligment editor{QString()};
+    FontBIUSStruct bold;
+    bold.fontbold = true;
+    AlignmentStruct r = alignment(1, 0, v(bold));
+    for (const char *name : {"pro_blod", "pro_italic", "pro_underLine", "pro_del"})
+        r.pictures << QStringLiteral(":/pcicon/proWidget/%1_normal.png").arg(QLatin1String(name));
+    editor.setValue(v(r));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QList<QPushButton *> buttons = editor.findChildren<QPushButton *>();
+    const QImage on = buttons.at(0)->grab().toImage();
+    const QImage off = buttons.at(1)->grab().toImage();
+    QCOMPARE(on.pixelColor(3, 3), QColor(0xd4, 0xe7, 0xfb));
+    QCOMPARE(off.pixelColor(3, 3), QColor(0xfc, 0xfc, 0xfc));
 }
 
 QTEST_MAIN(TestEditors)

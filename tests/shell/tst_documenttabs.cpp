@@ -12,6 +12,7 @@
 #include "items/unitconversion.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
+#include "shell/maintitlewidget.h"
 #include "shell/mainwidget.h"
 #include "shell/messagewidget.h"
 #include "shell/tabbuttonwidget.h"
@@ -184,6 +185,7 @@ private slots:
     void exports();
     void closeModified_data();
     void closeModified();
+    void closingATabShowsTheNewCurrentState();
     void statusTexts();
     void viewRefitsItsOwnDocument();
     void readLabelKeepsStoredZoomUntilBuilt();
@@ -585,6 +587,16 @@ void TestDocumentTabs::exports()
     // settles first, or its resize of the view would refit the label.
     QCoreApplication::processEvents();
     g_currentScene->zoomItems(label->zoomfactor(), 1.0);
+    // A rectangle that sticks out past the label's right edge: the canvas
+    // frames it in red, an export shows the label as it prints.
+    RectItemParams sticking;
+    sticking.l = UnitConversion::mmToPx(28);
+    sticking.t = UnitConversion::mmToPx(10);
+    sticking.w = UnitConversion::mmToPx(20);
+    sticking.h = UnitConversion::mmToPx(6);
+    auto *outside = new RectItem(label);
+    outside->applyItemParams(sticking);
+    QVERIFY(outside->markOutsidePaper());
 
     ModalScript script;
     script.answerFileDialog(filePath(QStringLiteral("export")));
@@ -641,6 +653,17 @@ void TestDocumentTabs::exports()
     else
         QVERIFY(picture.width() > picture.height());
 
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                ++red;
+        }
+    }
+    QCOMPARE(red, 0);
+    QVERIFY(outside->markOutsidePaper());
+
     const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
     const QColor corner = picture.pixelColor(1, 1);
     QVERIFY2(middle.red() > 245 && middle.green() > 245 && middle.blue() > 245, qPrintable(middle.name()));
@@ -694,6 +717,33 @@ void TestDocumentTabs::closeModified()
     w.action_close_triggered();
     QVERIFY(none.finished());
     QCOMPARE(tabs()->count(), 1);
+}
+
+void TestDocumentTabs::closingATabShowsTheNewCurrentState()
+{
+    // Tabs a and b, only b modified; closing a leaves b current, and the
+    // header, Save and the close question all speak of b.
+    MainWidget &w = *m_window;
+    w.createLabelTab(0, paper(40, 30), QString());
+    w.createLabelTab(0, paper(40, 30), QString());
+    const QString b = headerName();
+    setModified(true);
+    tabs()->setCurrentIndex(1);
+    QVERIFY(!isModified());
+    QVERIFY(!w.form->mainTitleWidget->isSaveEnabled());
+
+    w.action_close_triggered();
+    QCOMPARE(tabs()->count(), 2);
+    QCOMPARE(headerName(), b);
+    QVERIFY(isModified());
+    QVERIFY(w.form->mainTitleWidget->isSaveEnabled());
+
+    ModalScript script;
+    script.answerMessage(3);
+    w.action_close_triggered();
+    QVERIFY(script.finished());
+    QCOMPARE(script.messages, QStringList{QStringLiteral("Do you want to save the file?")});
+    QCOMPARE(tabs()->count(), 2);
 }
 
 void TestDocumentTabs::statusTexts()

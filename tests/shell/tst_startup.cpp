@@ -23,13 +23,13 @@ private:
     QTemporaryDir m_dir;
     QString m_binary;
 
-    void start(QProcess &process, const QStringList &arguments)
+    void start(QProcess &process, const QStringList &arguments, const QString &workingDirectory = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("DESIGNER_STARTUP_MARKER"), QStringLiteral("1"));
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(m_dir.path());
+        process.setWorkingDirectory(workingDirectory.isEmpty() ? m_dir.path() : workingDirectory);
         process.start(m_binary, arguments);
         QVERIFY(process.waitForStarted());
     }
@@ -41,6 +41,9 @@ private slots:
     void aboutOptionShowsOnlyTheBox();
     void plainStartShowsTheWindow();
     void labelFileArgumentWithBackslashes();
+    void relativeLabelFileArgument();
+    void commandLinePaths_data();
+    void commandLinePaths();
     void preparedApplication_data();
     void preparedApplication();
 };
@@ -122,6 +125,46 @@ void TestStartup::labelFileArgumentWithBackslashes()
     IOManager::instance()->readConfig();
     setProgramDirectory(QString());
     QCOMPARE(g_recentFiles.value(0), label);
+}
+
+void TestStartup::relativeLabelFileArgument()
+{
+    // Started in a folder of its own, with a path relative to that folder:
+    // the program's folder becomes the current one before the file opens.
+    const QString folder = m_dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("labels")));
+    const QString label = folder + QStringLiteral("/labels/relative.lvz");
+    QVERIFY(QFile::copy(QStringLiteral(TESTS_SOURCE_DIR "/document/fixtures/label-3.0.0.lvz"), label));
+
+    QProcess process;
+    start(process, {QStringLiteral("labels/relative.lvz")}, folder);
+    QVERIFY(process.waitForReadyRead(60000));
+    QCOMPARE(process.readLine().trimmed(), QByteArray("designer: main window ready"));
+    process.kill();
+    QVERIFY(process.waitForFinished(10000));
+
+    setProgramDirectory(m_dir.path());
+    g_recentFiles.clear();
+    IOManager::instance()->readConfig();
+    setProgramDirectory(QString());
+    QCOMPARE(g_recentFiles.value(0), label);
+}
+
+void TestStartup::commandLinePaths_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("relative") << "data/x.lvz" << "/home/user/data/x.lvz";
+    QTest::newRow("dot segments") << "../shared/x.lvz" << "/home/shared/x.lvz";
+    QTest::newRow("backslashes") << "data\\x.lvz" << "/home/user/data/x.lvz";
+    QTest::newRow("absolute") << "/srv/labels/x.lvz" << "/srv/labels/x.lvz";
+}
+
+void TestStartup::commandLinePaths()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, path);
+    QCOMPARE(commandLineLabelPath(argument, QStringLiteral("/home/user")), path);
 }
 
 void TestStartup::preparedApplication_data()
