@@ -165,6 +165,7 @@ class TestItemProWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void emptyPanel();
     void groupsInPanelOrder();
     void rowRecords();
@@ -180,7 +181,17 @@ private slots:
     void dataSourceEditRebuildsThePanel();
     void dataSourceOfSeveralElementsBuildsOnePanel();
     void selectAllBuildsOnePanel();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_picture;
 };
+
+void TestItemProWidget::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_picture = picturePath(m_dir, QStringLiteral("blue.png"), Qt::blue);
+}
 
 void TestItemProWidget::emptyPanel()
 {
@@ -442,6 +453,13 @@ void TestItemProWidget::everyEditIsOneUndoStep_data()
     QTest::newRow("rich text")
         << "richtext" << "richtextbutton"
         << change<RichTextButtonStruct>([](RichTextButtonStruct &r) { r.richtext = "<p><b>New</b></p>"; });
+    const QString picture = m_picture;
+    QTest::newRow("embed picture")
+        << "picture" << "imagewidget" << change<ImageWidgetStruct>([](ImageWidgetStruct &r) {
+               ImageEmbedStruct embed = r.value.value<ImageEmbedStruct>();
+               embed.embeddocument = true;
+               r.value = QVariant::fromValue(embed);
+           });
 }
 
 void TestItemProWidget::everyEditIsOneUndoStep()

@@ -86,8 +86,11 @@ BaseItem *PanelFixture::add(const QString &kind, const QRectF &mm)
         return element;
     }
     if (kind == QLatin1String("picture")) {
+        // As the factory makes it: the default picture with its encoding.
+        auto record = placed<ImageItemParams>(mm);
+        record.base64 = ImageItem::encodeImageFile(record.image);
         auto *element = new ImageItem(on);
-        element->applyItemParams(placed<ImageItemParams>(mm));
+        element->applyItemParams(record);
         return element;
     }
     if (kind == QLatin1String("line")) {
