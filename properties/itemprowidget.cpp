@@ -1,3 +1,5 @@
+// The property panel: builds its rows from the row model, turns editor
+// changes into typed value signals plus one undo step, re-reads rows on request.
 #include "properties/itemprowidget.h"
 
 #include <QGridLayout>

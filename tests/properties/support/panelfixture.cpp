@@ -1,3 +1,4 @@
+// Builds the panel tests' document scene and one real element of each kind.
 #include "panelfixture.h"
 
 #include "canvas/paperitem.h"
