@@ -5,9 +5,13 @@
 #include "shell/helper.h"
 #include "shell/imagehelper.h"
 
+#include "items/constants.h"
+#include "web/loadfonticonjs.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QFrame>
+#include <QWebView>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QToolButton>
@@ -58,6 +62,207 @@ int codeOf(const QAction *entry)
 }
 }
 
+// ---- palette flavour -------------------------------------------------------
+
+namespace {
+const int kArrowIconIndex = 14;
+const QString kPaletteColour = QStringLiteral("#f7f7f7");
+const QString kHoverColour = QStringLiteral("rgb(185,219,255)");
+const QString kHoverSecondColour = QStringLiteral("rgb(159, 202, 248)");
+const QString kLeftColour = QStringLiteral("rgb(245, 245, 245)");
+
+// A drop-down entry: its decoration table and index there.
+struct Variant {
+    bool arrange; // ImageHelper::decorateArrangeAction, else decorateLeftMenuAction
+    int index;
+    bool checked;
+};
+
+// The variants of each palette command, in menu order.
+QList<Variant> variantsOf(int code)
+{
+    switch (code) {
+    case ActionCode::InsertBarcode:
+        return {{false, 0, true}, {false, 1, false}, {false, 2, false}, {false, 3, false}};
+    case ActionCode::InsertQrCode:
+        return {{false, 4, true}, {false, 5, false}, {false, 6, false}, {false, 7, false}};
+    case ActionCode::InsertRect:
+        return {{false, 12, false}, {false, 8, true}, {false, 10, false}, {false, 9, false}};
+    case ActionCode::RotateRight:
+        return {{false, 15, true}, {false, 14, false}, {false, 13, false}};
+    case ActionCode::AlignLeft:
+        return {{true, 0, false}, {true, 2, true}, {true, 3, false}, {true, 1, false},
+                {true, 4, false}, {true, 5, false}, {true, 6, false}, {true, 7, false}};
+    case ActionCode::MoveUp:
+        return {{true, 8, true}, {true, 9, false}, {true, 10, false}, {true, 11, false}};
+    default:
+        return {};
+    }
+}
+}
+
+ListViewToolButton::ListViewToolButton(const QString &text, const QString &iconPath, QWidget *parent)
+    : QWidget(parent)
+    , m_form(new Form)
+{
+    setupForm();
+    QToolButton *left = m_form->leftBtn;
+    left->setText(text);
+    left->setIcon(QIcon(iconPath));
+    left->setIconSize(QSize(35, 35));
+    left->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_form->widget->hide();
+
+    connect(left, &QToolButton::clicked, this, &ListViewToolButton::toolLeftBtnClicked);
+    connect(m_form->rightBtn, &QToolButton::clicked, this, &ListViewToolButton::toolRightBtnClicked);
+
+    m_form->rightBtn->setIcon(QIcon(ImageHelper::instance()->leftToolIconPath(kArrowIconIndex)));
+    m_form->rightBtn->setIconSize(QSize(20, 35));
+    m_form->rightBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The palette is 120 pixels wide: with the arrow no wider than its
+    // picture the English texts fit beside their icons; a slim top margin
+    // keeps the column within a 600-pixel screen.
+    m_form->horizontalLayout->setContentsMargins(2, 2, 0, 0);
+    m_form->rightBtn->setFixedWidth(20);
+
+    m_palette = true;
+    setSideStyle(true);
+}
+
+void ListViewToolButton::setSideStyle(bool enabled)
+{
+    Helper::instance()->setSideButtonStyle(this, enabled ? QStringLiteral("black") : QStringLiteral("#5d5d5d"),
+                                           kPaletteColour, kPaletteColour);
+    // The builder's 25-pixel indent suits two-character texts; in the
+    // 120-pixel palette the English ones need that room beside their icons.
+    setStyleSheet(styleSheet() + QStringLiteral("QToolButton#leftBtn{padding-left:3px;}"));
+}
+
+void ListViewToolButton::setArrowVisible(bool visible)
+{
+    m_form->rightBtn->setVisible(visible);
+}
+
+void ListViewToolButton::setButtonColor(const QString &colour)
+{
+    Helper::instance()->setButtonPairStyle(m_form->leftBtn, colour, QString(), 0);
+    Helper::instance()->setButtonPairStyle(m_form->rightBtn, colour, QString(), 0);
+}
+
+int ListViewToolButton::code() const
+{
+    return property(objectName().toLatin1().constData()).toInt();
+}
+
+QToolButton *ListViewToolButton::leftButton() const
+{
+    return m_form->leftBtn;
+}
+
+QToolButton *ListViewToolButton::rightButton() const
+{
+    return m_form->rightBtn;
+}
+
+QMenu *ListViewToolButton::dropDownMenu()
+{
+    if (m_dropDown || !m_palette)
+        return m_dropDown;
+    // The code is set by the palette after construction, so the drop-down is
+    // made when it is first needed.
+    const QList<Variant> variants = variantsOf(code());
+    if (variants.isEmpty())
+        return nullptr;
+    m_dropDown = new CCustomMenu(this);
+    auto *group = new QActionGroup(m_dropDown);
+    group->setExclusive(true);
+    ImageHelper *images = ImageHelper::instance();
+    for (const Variant &variant : variants) {
+        auto *entry = new QAction(QStringLiteral("None"), m_dropDown);
+        if (variant.arrange)
+            images->decorateArrangeAction(entry, variant.index, true);
+        else
+            images->decorateLeftMenuAction(entry, variant.index);
+        entry->setChecked(variant.checked);
+        group->addAction(entry);
+        m_dropDown->addAction(entry);
+    }
+    connect(group, &QActionGroup::triggered, this, &ListViewToolButton::onLeftMenuRightTriggeredSignals);
+    return m_dropDown;
+}
+
+void ListViewToolButton::toolLeftBtnClicked()
+{
+    const int own = code();
+    if (own != ActionCode::InsertFontIcon) {
+        emit onLeftMenuTriggeredSignals(own);
+        return;
+    }
+    // The Icon button shows and hides the icon picker page itself.
+    QWebView *picker = LoadFontIconJS::instance()->webView;
+    if (!picker)
+        return;
+    if (picker->isHidden()) {
+        // Beside the button, wherever the palette is on the screen; the
+        // picker lives inside the main window, so the point is taken into
+        // its parent's coordinates and kept within it.
+        QPoint at = mapToGlobal(QPoint(m_form->leftBtn->x() + width(), m_form->leftBtn->y()));
+        if (QWidget *holder = picker->parentWidget()) {
+            at = holder->mapFromGlobal(at);
+            at.setX(qBound(0, at.x(), qMax(0, holder->width() - picker->width())));
+            at.setY(qBound(0, at.y(), qMax(0, holder->height() - picker->height())));
+        }
+        picker->move(at);
+        picker->show();
+        picker->raise();
+        g_fontIconData = QByteArray();
+    } else {
+        picker->hide();
+    }
+}
+
+void ListViewToolButton::toolRightBtnClicked()
+{
+    QMenu *menu = dropDownMenu();
+    if (!menu)
+        return;
+    m_menuOpened = true;
+    const bool twoD = code() == ActionCode::InsertQrCode;
+    Helper::instance()->setCompactMenuStyle(menu, QStringLiteral("10"),
+                                            twoD ? QStringLiteral("30") : QStringLiteral("40"));
+    const QPoint corner = m_form->leftBtn->mapToGlobal(QPoint(0, 0));
+    menu->exec(QPoint(corner.x() + width(), corner.y()));
+}
+
+void ListViewToolButton::enterEvent(QEvent *event)
+{
+    if (m_palette) {
+        if (!isEnabled())
+            return;
+        emit getMouseisLeaveSignal();
+        m_form->widget->hide();
+        Helper::instance()->setButtonPairStyle(m_form->leftBtn, kHoverColour, kHoverSecondColour, 1);
+        Helper::instance()->setButtonPairStyle(m_form->rightBtn, kHoverColour, kHoverSecondColour, 1);
+    }
+    QWidget::enterEvent(event);
+}
+
+void ListViewToolButton::leaveEvent(QEvent *event)
+{
+    if (m_palette) {
+        m_form->widget->hide();
+        if (m_menuOpened) {
+            setButtonColor(kHoverColour);
+            m_menuOpened = false;
+        } else {
+            setButtonColor(kLeftColour);
+        }
+    }
+    QWidget::leaveEvent(event);
+}
+
+// ---- title flavour -----------------------------------------------------------
+
 ListViewToolButton::ListViewToolButton(const QString &text, QWidget *parent)
     : QWidget(parent)
     , m_form(new Form)
@@ -100,9 +305,9 @@ void ListViewToolButton::setupForm()
     m_form->horizontalLayout = row;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(0);
-    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    row->setContentsMargins(margin, 6, style()->pixelMetric(QStyle::PM_LayoutRightMargin),
-                            style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    // A nested layout's default margins are 0: the main part hangs from the
+    // top like a tab, flush with the bottom edge.
+    row->setContentsMargins(0, 6, 0, 0);
 
     auto *left = new QToolButton(this);
     m_form->leftBtn = left;

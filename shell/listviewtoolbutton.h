@@ -1,10 +1,12 @@
 #pragma once
 // The program's two-part button: a main part (leftBtn) and an arrow part
-// (rightBtn) with a thin separator between them. As the title bar's File
-// button it carries every menu of the main window: the main part opens the
-// File menu, the arrow part the extension menu with the other commands.
-// Each menu entry carries its ActionCode as the int property named after its
-// object name, and a chosen entry is reported by that code.
+// (rightBtn) with a thin separator between them. As a palette button it
+// reports its ActionCode, and its arrow opens a drop-down of the command's
+// variants. As the title bar's File button it carries every menu of the main
+// window: the main part opens the File menu, the arrow part the extension
+// menu with the other commands. Each entry carries its ActionCode as the int
+// property named after its object name, and a chosen entry is reported by
+// that code.
 
 #include <QAction>
 #include <QMultiHash>
@@ -23,9 +25,24 @@ class ListViewToolButton : public QWidget
     Q_OBJECT
 
 public:
+    // A palette button with its text and 35-pixel icon; its code and the
+    // drop-down of its variants come from the code property the palette sets.
+    ListViewToolButton(const QString &text, const QString &iconPath, QWidget *parent);
     // The title bar's File button; text is the main part's text.
     ListViewToolButton(const QString &text, QWidget *parent);
     ~ListViewToolButton() override;
+
+    void setArrowVisible(bool visible);
+    void setButtonColor(const QString &colour);
+    // The palette look with black text when enabled, grey text when not.
+    void setSideStyle(bool enabled);
+    // The button's own code: the int property named after its object name.
+    int code() const;
+    // The palette drop-down of the button's command, built on first use;
+    // null for a command without variants and for the File button.
+    QMenu *dropDownMenu();
+    QToolButton *leftButton() const;
+    QToolButton *rightButton() const;
 
     // The entries stay owned by the caller; they replace the Recent Open entries.
     void setRecentFiles(const QList<QAction *> &entries);
@@ -44,15 +61,26 @@ public:
     QMenu *recentMenu() const;
 
 signals:
+    // Sent when the mouse enters an enabled palette button, so the palette
+    // can clear every other button's hover look first.
+    void getMouseisLeaveSignal();
     void onTitleLeftTriggeredSignal(int code);
     void onTitleRightTriggeredSignal(int code);
     void onRecentOpenSignal(QAction *entry);
+    void onLeftMenuTriggeredSignals(int code);
+    void onLeftMenuRightTriggeredSignals(QAction *entry);
 
 private slots:
     void fileMenuTriggered(QAction *entry);
     void fileExtensionMenuTriggered(QAction *entry);
     void leftBtnClicked();
     void rightBtnClicked();
+    void toolLeftBtnClicked();
+    void toolRightBtnClicked();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     struct Form {
@@ -71,6 +99,11 @@ private:
     void openMenu(QMenu *menu);
 
     Form *m_form = nullptr;
+    bool m_palette = false;
+    // Set when the arrow opened the drop-down; the next leave keeps the
+    // pressed colour once and clears it.
+    bool m_menuOpened = false;
+    CCustomMenu *m_dropDown = nullptr;
     CCustomMenu *m_fileMenu = nullptr;
     CCustomMenu *m_extensionMenu = nullptr;
     CCustomMenu *m_recentMenu = nullptr;

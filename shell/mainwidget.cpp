@@ -78,6 +78,9 @@ MainWidget::MainWidget(QWidget *parent)
 
     g_printerList = PrinterManager::instance()->labelPrinterNames();
     g_printerName = PrinterManager::instance()->defaultPrinterName();
+    FootWidget *foot = form->mainFootWidget;
+    foot->setPrinterList(g_printerList);
+    foot->setCurrentDiverBox(g_printerName);
 
     setAcceptDrops(true);
 
@@ -94,10 +97,22 @@ MainWidget::MainWidget(QWidget *parent)
     g_dataManager = new DataManager();
     createDataImportDialog();
 
-    connect(form->mainTitleWidget, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
+    connect(g_dataManager, &DataManager::datapathChanged, foot, &FootWidget::setSqlstate);
+
+    // The chrome's commands go to the dispatchers by signature.
+    MainTitleWidget *title = form->mainTitleWidget;
+    connect(title, SIGNAL(onFileMenuActionSignals(int)), this, SLOT(onFileMenuActionTriggereds(int)));
+    connect(title, &MainTitleWidget::recentOpenSignal, this, &MainWidget::openRecentFileSlot);
+    connect(title, SIGNAL(onFileExtensionMenuSignals(int)), this, SLOT(onFileExtensionMenuActionTriggereds(int)));
+    connect(form->mainToolWidget, SIGNAL(onToolButtonTriggeredSignal(QString)), this,
+            SLOT(onToolButttonTriggered(QString)));
+    connect(form->mainLeftMenuWidget, SIGNAL(onLeftMenuTriggeredsSignals(int)), this, SLOT(onLeftMenuTriggered(int)));
+    connect(foot, &FootWidget::onDriverBoxChanged, this, &MainWidget::setPrinterDefalt);
     CenterTabWidget *tabs = form->mainCenterWidget->tabWidget();
     connect(tabs, &CenterTabWidget::currentTabClosedSignal, this, &MainWidget::action_close_triggered);
     connect(tabs, &CenterTabWidget::currentTabChanged, this, &MainWidget::tabWidget_currentChanged);
+    connect(this, &MainWidget::paperTextChanged, foot, &FootWidget::setPaperText);
+    connect(this, &MainWidget::locationTextChanged, foot, &FootWidget::setLocationText);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWidget::clipboardDataChangedSlot);
 
     createShortcuts();
@@ -338,6 +353,9 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
             this, &MainWidget::verticalScrollBarRangeChangedSlot);
 
     applyDocumentActionStates(false);
+    // A label read from a file is named and sized in the status bar as soon
+    // as it shows, not only once the user comes back to its tab.
+    showPaperText(tabs->indexOf(view));
 }
 
 void MainWidget::tabWidget_currentChanged(int index)
@@ -473,6 +491,7 @@ void MainWidget::setActionStates(const QMap<int, QVariant> &states)
 void MainWidget::initActionStates()
 {
     setActionStates(ActionMaps::instance()->stateMap(ActionMaps::NoDocument));
+    form->mainFootWidget->setPrinterComboEnabled(true);
 }
 
 void MainWidget::applyDocumentActionStates(bool modified)
@@ -485,6 +504,7 @@ void MainWidget::applyDocumentActionStates(bool modified)
         g_currentScene->setPasteAvailable(true);
     }
     setActionStates(states);
+    form->mainFootWidget->setPrinterComboEnabled(true);
 }
 
 void MainWidget::updateSelectionActions(const QList<QGraphicsItem *> &items)

@@ -365,4 +365,60 @@
     <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
     <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
 </context>
+<context><name>ToolBar</name>
+<message><source>New</source><translation>新建</translation></message>
+<message><source>Ctrl+N</source><translation>Ctrl+N</translation></message>
+<message><source>Open</source><translation>打开</translation></message>
+<message><source>Ctrl+O</source><translation>Ctrl+O</translation></message>
+<message><source>Save</source><translation>保存</translation></message>
+<message><source>Ctrl+S</source><translation>Ctrl+S</translation></message>
+<message><source>Print</source><translation>打印</translation></message>
+<message><source>Ctrl+P</source><translation>Ctrl+P</translation></message>
+<message><source>Cut</source><translation>剪切</translation></message>
+<message><source>Ctrl+X</source><translation>Ctrl+X</translation></message>
+<message><source>Copy</source><translation>复制</translation></message>
+<message><source>Ctrl+C</source><translation>Ctrl+C</translation></message>
+<message><source>Delete</source><translation>删除</translation></message>
+<message><source>Del</source><translation>Del</translation></message>
+<message><source>Paste</source><translation>粘贴</translation></message>
+<message><source>Ctrl+V</source><translation>Ctrl+V</translation></message>
+<message><source>Undo</source><translation>撤销</translation></message>
+<message><source>Ctrl+Z</source><translation>Ctrl+Z</translation></message>
+<message><source>Redo</source><translation>重做</translation></message>
+<message><source>Ctrl+Y</source><translation>Ctrl+Y</translation></message>
+<message><source>Label Setup</source><translation>标签设置</translation></message>
+<message><source>Label Rotate</source><translation>标签旋转</translation></message>
+<message><source>Zoom In</source><translation>放大</translation></message>
+<message><source>Ctrl++</source><translation>Ctrl++</translation></message>
+<message><source>Zoom Out</source><translation>缩小</translation></message>
+<message><source>Ctrl+-</source><translation>Ctrl+-</translation></message>
+<message><source>Fit</source><translation>适应窗口</translation></message>
+<message><source>Ctrl+Alt+0</source><translation>Ctrl+Alt+0</translation></message>
+<message><source>Previous</source><translation>上一条</translation></message>
+<message><source>Next</source><translation>下一条</translation></message>
+<message><source>First</source><translation>第一条</translation></message>
+<message><source>Last</source><translation>最后一条</translation></message>
+<message><source>Refresh</source><translation>刷新</translation></message>
+<message><source>Database</source><translation>数据库</translation></message>
+</context>
+<context><name>LeftMenuWidget</name>
+<message><source>Text</source><translation>文本</translation></message>
+<message><source>Rich Text</source><translation>富文本</translation></message>
+<message><source>BarCode</source><translation>条码</translation></message>
+<message><source>QRCode</source><translation>二维码</translation></message>
+<message><source>Image</source><translation>图片</translation></message>
+<message><source>Graph</source><translation>图形</translation></message>
+<message><source>Icon</source><translation>图标</translation></message>
+<message><source>Reverse</source><translation>反白</translation></message>
+<message><source>Rotate</source><translation>旋转</translation></message>
+<message><source>Align</source><translation>对齐</translation></message>
+<message><source>Layer</source><translation>图层</translation></message>
+</context>
+<context><name>FootWidget</name>
+<message><source>Label:No New Label</source><translation>标签：未新建标签</translation></message>
+<message><source>Database:No</source><translation>数据库：无</translation></message>
+<message><source>Location:0mm 0mm</source><translation>位置：0mm 0mm</translation></message>
+<message><source>Printer driver not loaded</source><translation>未加载打印机驱动</translation></message>
+<message><source>Database:</source><translation>数据库：</translation></message>
+</context>
 </TS>

@@ -10,6 +10,7 @@
 // Usage: makeicons <resources-dir>   (run with QT_QPA_PLATFORM=offscreen)
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -42,6 +44,7 @@ struct Picture
     QSize size;
     qreal grid;     // design grid the drawing uses; 0 = device pixels
     Draw draw;
+    QString greyPath; // where the disabled look goes, when the picture has one
 };
 
 QPolygonF poly(std::initializer_list<QPointF> points)
@@ -454,6 +457,123 @@ void labelPrinter(QPainter &p, QRectF area)
     p.restore();
 }
 
+// ---- disabled pictures ---------------------------------------------------------
+
+// The disabled look of a tool-bar picture: the same drawing in light greys,
+// so a greyed button keeps its shape and reads as unavailable.
+QImage greyed(const QImage &normal)
+{
+    QImage img = normal.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha == 0)
+                continue;
+            // Dark ink becomes mid grey, light fills stay light.
+            const int level = 150 + qGray(row[x]) * 90 / 255;
+            row[x] = qRgba(level, level, level, alpha);
+        }
+    }
+    return img;
+}
+
+// A magnifying glass with a plus or a minus in its lens.
+void magnifier(QPainter &p, bool plus)
+{
+    ellipse(p, {8.5, 8.5}, 5.5, 5.5, kInk, 1.6, kWhite);
+    strokeLine(p, {12.6, 12.6}, {17, 17}, kInk, 2.4);
+    strokeLine(p, {6, 8.5}, {11, 8.5}, kBlue, 1.6);
+    if (plus)
+        strokeLine(p, {8.5, 6}, {8.5, 11}, kBlue, 1.6);
+}
+
+// Record navigation: a solid triangle, with a stop bar for first and last.
+void recordStep(QPainter &p, bool forward, bool toEnd)
+{
+    const qreal tip = forward ? 14 : 6, back = forward ? 6 : 14;
+    polygon(p, poly({{back, 4.5}, {back, 15.5}, {tip, 10}}), kBlue, 1.2, kBlue);
+    if (toEnd)
+        box(p, QRectF(forward ? 14.5 : 3.5, 4.5, 2, 11), kInk);
+}
+
+// The program's own mark: a white label tag with a barcode on the blue of
+// the title bar, drawn on a 32-unit grid.
+void programMark(QPainter &p)
+{
+    QLinearGradient blue(0, 0, 32, 32);
+    blue.setColorAt(0, QColor(0x49, 0xa3, 0xf7));
+    blue.setColorAt(1, QColor(0x18, 0x5f, 0xa2));
+    roundBox(p, QRectF(1, 1, 30, 30), 6.5, QColor(), 0, blue);
+    QPainterPath tag;
+    tag.addRoundedRect(QRectF(6, 8, 20, 16), 2.5, 2.5);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(9.5, 16), 1.4, 1.4);
+    p.fillPath(tag.subtracted(hole), kWhite);
+    const qreal bars[] = {12.5, 14, 15, 17, 18.5, 19.5, 21, 22.5};
+    const qreal widths[] = {0.9, 0.6, 1.3, 0.6, 0.9, 1.3, 0.6, 0.9};
+    for (int i = 0; i < 8; ++i)
+        box(p, QRectF(bars[i], 11.5, widths[i], 9), QColor(0x18, 0x5f, 0xa2));
+}
+
+// Writes an icon file with one 32-bit image per size, each stored as a
+// bottom-up BGRA bitmap with its transparency mask, which every reader of
+// the format understands.
+bool writeIco(const std::vector<QImage> &images, const QString &file)
+{
+    QByteArray out;
+    auto put16 = [&](int v) { out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    auto put32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+    };
+    std::vector<QByteArray> bodies;
+    for (const QImage &source : images) {
+        const QImage img = source.convertToFormat(QImage::Format_ARGB32);
+        const int w = img.width(), h = img.height();
+        QByteArray body;
+        auto b32 = [&](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                body.append(char((v >> (8 * i)) & 0xff));
+        };
+        auto b16 = [&](int v) { body.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+        b32(40); b32(quint32(w)); b32(quint32(2 * h)); b16(1); b16(32); b32(0);
+        const int maskStride = ((w + 31) / 32) * 4;
+        b32(quint32(w * h * 4 + maskStride * h)); b32(0); b32(0); b32(0); b32(0);
+        for (int y = h - 1; y >= 0; --y) {
+            const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                b32(row[x]); // ARGB32 in memory is B, G, R, A
+        }
+        for (int y = h - 1; y >= 0; --y) {
+            const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            QByteArray mask(maskStride, '\0');
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(row[x]) == 0)
+                    mask[x / 8] = char(mask.at(x / 8) | (0x80 >> (x % 8)));
+            body.append(mask);
+        }
+        bodies.push_back(body);
+    }
+    put16(0); put16(1); put16(int(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int w = images[i].width(), h = images[i].height();
+        out.append(char(w >= 256 ? 0 : w)).append(char(h >= 256 ? 0 : h)).append('\0').append('\0');
+        put16(1); put16(32); put32(quint32(bodies[i].size())); put32(offset);
+        offset += quint32(bodies[i].size());
+    }
+    for (const QByteArray &body : bodies)
+        out.append(body);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
 // ---- the menu shadow ---------------------------------------------------------
 
 // 29 x 29: a 5-pixel soft shadow, a 1-pixel border and the menu's own item
@@ -490,7 +610,16 @@ std::vector<Picture> pictures()
 {
     std::vector<Picture> list;
     auto add = [&](const QString &path, QSize size, qreal grid, Draw draw) {
-        list.push_back({path, size, grid, std::move(draw)});
+        list.push_back({path, size, grid, std::move(draw), QString()});
+    };
+    // The drawing already added for a path, to give a second size the same look.
+    auto drawingOf = [&](const QString &path) {
+        for (const Picture &pic : list)
+            if (pic.path == path)
+                return pic.draw;
+        std::fprintf(stderr, "no drawing for %s\n", qPrintable(path));
+        std::exit(1);
+        return Draw();
     };
     const QSize palette(35, 35), menu(20, 20), panel(16, 16), title(32, 32), cursor(32, 32);
     const QString left = QStringLiteral("pcicon/lefttoolbtn/left/normal/");
@@ -1089,6 +1218,114 @@ std::vector<Picture> pictures()
         });
     });
 
+    // ---- tool bar: normal pictures and their disabled looks ---------------------
+    const QString normal = QStringLiteral("pcicon/toolbaricon/nromal/");
+    const QString grey = QStringLiteral("pcicon/toolbaricon/gray/");
+    const QSize large(36, 36), edit(25, 25), small(16, 16);
+    auto tool = [&](const char *name, const char *greyName, QSize size, Draw draw) {
+        list.push_back({normal + QLatin1String(name), size, 20, std::move(draw),
+                        greyName ? grey + QLatin1String(greyName) : QString()});
+    };
+    tool("new.png", nullptr, large, [](QPainter &p) {
+        documentSheet(p, kWhite, kInk);
+        ellipse(p, {14.5, 14.5}, 4.3, 4.3, QColor(), 0, kBlue);
+        strokeLine(p, {14.5, 12.3}, {14.5, 16.7}, kWhite, 1.5);
+        strokeLine(p, {12.3, 14.5}, {16.7, 14.5}, kWhite, 1.5);
+    });
+    tool("open.png", nullptr, large, [](QPainter &p) {
+        QPainterPath back;
+        back.moveTo(2.5, 16.5);
+        back.lineTo(2.5, 4);
+        back.lineTo(7.5, 4);
+        back.lineTo(9, 6);
+        back.lineTo(15.5, 6);
+        back.lineTo(15.5, 8.5);
+        p.setPen(pen(kInk, 1.5));
+        p.drawPath(back);
+        polygon(p, poly({{2.5, 16.5}, {5.5, 8.5}, {18, 8.5}, {15, 16.5}}), kInk, 1.5, QColor(kLight));
+        strokeLine(p, {7.5, 12.5}, {13.5, 12.5}, kBlue, 1.5);
+    });
+    tool("save.png", "save-gray.png", large, [](QPainter &p) {
+        QPainterPath disk;
+        disk.moveTo(3, 3);
+        disk.lineTo(14.5, 3);
+        disk.lineTo(17, 5.5);
+        disk.lineTo(17, 17);
+        disk.lineTo(3, 17);
+        disk.closeSubpath();
+        p.setPen(pen(kInk, 1.5));
+        p.setBrush(kWhite);
+        p.drawPath(disk);
+        p.setBrush(Qt::NoBrush);
+        box(p, QRectF(6, 3.8, 7, 4.2), kBlue);
+        box(p, QRectF(10.5, 4.6, 1.5, 2.6), kWhite);
+        roundBox(p, QRectF(5.8, 10.5, 8.4, 5.5), 0.8, kInk, 1.2, QColor(kLight));
+    });
+    tool("Printing.png", "Printing-gary.png", large, [](QPainter &p) {
+        roundBox(p, QRectF(6, 2.5, 8, 5), 0.6, kInk, 1.3, kWhite);
+        roundBox(p, QRectF(2.5, 7, 15, 7.5), 1.8, kInk, 1.5, QColor(kLight));
+        ellipse(p, {14.5, 9.6}, 0.9, 0.9, QColor(), 0, kBlue);
+        roundBox(p, QRectF(6, 11.5, 8, 6), 0.6, kInk, 1.3, kWhite);
+        strokeLine(p, {7.8, 13.8}, {12.2, 13.8}, kBlue, 1.1);
+        strokeLine(p, {7.8, 15.8}, {11, 15.8}, kBlue, 1.1);
+    });
+    tool("shear.png", "shear-gray.png", edit, drawingOf(key + "shear-rightkey.png"));
+    tool("copy.png", "copy-gray.png", edit, drawingOf(key + "copy-rightkey.png"));
+    tool("delete.png", "delete-gray.png", edit, drawingOf(key + "delete-Rightkey.png"));
+    tool("paste.png", "paste-gray.png", edit, drawingOf(key + "paste-rightkey.png"));
+    tool("revoke_default.png", "revoke_disable.png", large, [](QPainter &p) {
+        arcArrow(p, {10.5, 11}, 5.8, -60, 215, kBlue, 1.9);
+    });
+    tool("redo_default.png", "redo_disable.png", large, [](QPainter &p) {
+        arcArrow(p, {9.5, 11}, 5.8, 240, -215, kBlue, 1.9);
+    });
+    tool("Labelsetting.png", "Labelsetting-gray.png", large, drawingOf(pro + "Labelsetting-small.png"));
+    tool("paperrotation.png", "paperrotation-gray.png", large, [](QPainter &p) {
+        roundBox(p, QRectF(6.5, 6, 7, 9.5), 1, kInk, 1.4, kWhite);
+        strokeLine(p, {8.3, 9}, {11.7, 9}, kInk, 1.1);
+        strokeLine(p, {8.3, 11.5}, {10.7, 11.5}, kInk, 1.1);
+        arcArrow(p, {10, 10.5}, 8, 150, -120, kBlue, 1.5);
+        arcArrow(p, {10, 10.5}, 8, 330, -120, kBlue, 1.5);
+    });
+    tool("enlarge.png", "enlarge-gray.png", large, [](QPainter &p) { magnifier(p, true); });
+    tool("narrow.png", "narrow-gray.png", large, [](QPainter &p) { magnifier(p, false); });
+    tool("Adaptivewindow.png", "Adaptivewindow-gray.png", large, drawingOf("pcicon/foot/Adaptivewindow-small.png"));
+    tool("Upperbardata.png", "Upperbardata-gray.png", small, [](QPainter &p) { recordStep(p, false, false); });
+    tool("Nextbardata.png", "Nextbardata-gary.png", small, [](QPainter &p) { recordStep(p, true, false); });
+    tool("Mostforwarddata.png", "Mostforwarddata-gray.png", small, [](QPainter &p) { recordStep(p, false, true); });
+    tool("Finaldata.png", nullptr, small, [](QPainter &p) { recordStep(p, true, true); });
+    tool("Refresh.png", "Refresh-gray.png", small, [](QPainter &p) {
+        arcArrow(p, {10, 10}, 6, 110, 150, kBlue, 1.9);
+        arcArrow(p, {10, 10}, 6, 290, 150, kBlue, 1.9);
+    });
+    tool("Databasemanagement.png", nullptr, small, drawingOf(pro + "database.png"));
+
+    // ---- log-in strip, status bar, palette drop-downs -----------------------------
+    add("pcicon/other/login.png", QSize(52, 52), 20, [](QPainter &p) {
+        ellipse(p, {10, 10}, 9, 9, QColor(0xc4, 0xdf, 0xfb), 0.8, QColor(kLight));
+        QPainterPath disc;
+        disc.addEllipse(QPointF(10, 10), 8.6, 8.6);
+        p.save();
+        p.setClipPath(disc);
+        ellipse(p, {10, 8}, 3.3, 3.3, QColor(), 0, kBlue);
+        ellipse(p, {10, 17.5}, 6.5, 5.5, QColor(), 0, kBlue);
+        p.restore();
+    });
+    add("pcicon/foot/Printer-lowerleftcorner.png", QSize(18, 18), 20, drawingOf(normal + "Printing.png"));
+    // The size grip: dots in a right-angled triangle towards the corner.
+    add("pcicon/other/sign.png", QSize(26, 26), 0, [](QPainter &p) {
+        for (int row = 0; row < 4; ++row)
+            for (int col = 3 - row; col < 4; ++col)
+                p.fillRect(QRect(8 + col * 4, 8 + row * 4, 2, 2), QColor(0x9c, 0x9c, 0x9c));
+    });
+    add(pro + "arrow_up_normal.png", QSize(9, 5), 0, [](QPainter &p) {
+        polygon(p, poly({{0.5, 4.5}, {8.5, 4.5}, {4.5, 0.5}}), QColor(), 0, QColor(0x4d, 0x4d, 0x4d));
+    });
+    // The symbology entries of the palette's drop-downs share one marker.
+    add("icon/icon_line.png", menu, 20, [](QPainter &p) {
+        strokeLine(p, {6, 10}, {14, 10}, kBlue, 2.2);
+    });
+
     return list;
 }
 
@@ -1127,8 +1364,26 @@ int main(int argc, char **argv)
         if (!save(img, out.filePath(pic.path)))
             return 1;
         ++written;
+        if (!pic.greyPath.isEmpty()) {
+            if (!save(greyed(img), out.filePath(pic.greyPath)))
+                return 1;
+            ++written;
+        }
     }
     if (!save(boxShadow(), out.filePath(QStringLiteral("box-shadow.png"))))
+        return 1;
+    std::vector<QImage> marks;
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        programMark(p);
+        p.end();
+        marks.push_back(img);
+    }
+    if (!writeIco(marks, out.filePath(QStringLiteral("titleIcon/Lorvex.ico"))))
         return 1;
     std::printf("%d pictures and the menu shadow written to %s\n", written, qPrintable(out.absolutePath()));
     return 0;

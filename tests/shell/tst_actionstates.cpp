@@ -40,9 +40,6 @@ const QList<int> kSwitchedCodes{0, 1, 4, 5, 13, 14, 15, 0x1001, 0x1002, 0x1003, 
 // Expected state of a widget after a map: on, off, or as it was before.
 enum Expect { Off = 0, On = 1, Unchanged = -1 };
 
-const char *const kToolButtons[] = {"newFileBtn", "saveBtn",  "printBtn",    "labelSizeBtn", "zoomInBtn",
-                                    "copyBtn",    "pasteBtn", "undoBtn",     "updateBtn",    "dataBaseBtn"};
-const char *const kPaletteButtons[] = {"text", "blackWhite", "rotate"};
 
 PaperParams paper(double w, double h)
 {
@@ -140,12 +137,6 @@ private slots:
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        // The bars switch their buttons by object name; these stand in for
-        // the buttons they will carry.
-        for (const char *name : kToolButtons)
-            (new QToolButton(m_window->form->mainToolWidget))->setObjectName(QLatin1String(name));
-        for (const char *name : kPaletteButtons)
-            (new QToolButton(m_window->form->mainLeftMenuWidget))->setObjectName(QLatin1String(name));
     }
 
     void cleanupTestCase()
@@ -163,6 +154,58 @@ private slots:
             m_window->action_close_triggered();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void noDocumentLeavesOnlyNewOpenAndTheMenusWithoutDocument()
+    {
+        setAllSwitched(true);
+        m_window->initActionStates();
+        // The tool bar: New and Open only.
+        const QList<QToolButton *> tools = m_window->form->mainToolWidget->findChildren<QToolButton *>();
+        QCOMPARE(tools.size(), 21);
+        for (QToolButton *tool : tools) {
+            const bool usable = tool->objectName() == QLatin1String("newFileBtn")
+                || tool->objectName() == QLatin1String("openFileBtn");
+            QVERIFY2(tool->isEnabled() == usable, qPrintable(tool->objectName()));
+        }
+        // The palette: nothing, every text greyed.
+        const QList<ListViewToolButton *> palette = m_window->form->mainLeftMenuWidget->buttons();
+        QCOMPARE(palette.size(), 11);
+        for (ListViewToolButton *button : palette) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+            QVERIFY(button->styleSheet().contains(QLatin1String("color:#5d5d5d")));
+        }
+        // The File menu: New, Open, Share, Option, Help and Exit.
+        QStringList usable;
+        for (QAction *action : titleBar()->fileButton()->fileMenu()->actions()) {
+            if (!action->isSeparator() && action->isEnabled())
+                usable << action->text();
+        }
+        QCOMPARE(usable, (QStringList{"New", "Open", "Share", "Option", "Help", "Exit"}));
+        // Beside it only the Help menu.
+        QStringList menus;
+        for (QAction *action : titleBar()->fileButton()->extensionMenu()->actions()) {
+            if (action->isEnabled())
+                menus << action->text();
+        }
+        QVERIFY(menus.contains(QStringLiteral("Help")));
+        QVERIFY(!entry(QStringLiteral("zoomIn"))->isEnabled());
+        QVERIFY(!entry(QStringLiteral("mtext"))->isEnabled());
+        QVERIFY(!entry(QStringLiteral("setDataBase"))->isEnabled());
+    }
+
+    void greyedRecordButtonsKeepTheirLook()
+    {
+        // "Last" and "Database" look the same whether usable or not; the
+        // other record buttons grey.
+        auto picture = [this](const char *name, QIcon::Mode mode) {
+            auto *button = qobject_cast<QToolButton *>(toolButton(QLatin1String(name)));
+            return button->icon().pixmap(QSize(16, 16), mode).toImage();
+        };
+        for (const char *name : {"lastBtn", "dataBaseBtn"})
+            QCOMPARE(picture(name, QIcon::Disabled), picture(name, QIcon::Normal));
+        for (const char *name : {"firstBtn", "nextBtn", "updateBtn"})
+            QVERIFY(picture(name, QIcon::Disabled) != picture(name, QIcon::Normal));
     }
 
     void startsWithNoDocument()

@@ -378,20 +378,22 @@ void TestImageHelper::contextAction()
 
 void TestImageHelper::leftMenuAction_data()
 {
+    // The symbology entries share one marker picture.
+    const QString line = QStringLiteral(":/icon/icon_line.png");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("icon"); // empty: the entry shows no picture
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<int>("code");
     const QString k = QStringLiteral(":/pcicon/rigth-key/%1.png");
-    QTest::newRow("0") << 0 << "CODE_128" << QString() << "code128" << 0x2004;
-    QTest::newRow("1") << 1 << "CODE_39" << QString() << "code39" << 41;
-    QTest::newRow("2") << 2 << "EAN_13" << QString() << "ean13" << 42;
-    QTest::newRow("3") << 3 << "More" << QString() << "more" << 43;
-    QTest::newRow("4") << 4 << "QR_Code" << QString() << "qrcode" << 0x2005;
-    QTest::newRow("5") << 5 << "PDF_417" << QString() << "pdf417" << 44;
-    QTest::newRow("6") << 6 << "HANXIN" << QString() << "hanxin" << 45;
-    QTest::newRow("7") << 7 << "DATA_MATRIX" << QString() << "datamatrix" << 46;
+    QTest::newRow("0") << 0 << "CODE_128" << line << "code128" << 0x2004;
+    QTest::newRow("1") << 1 << "CODE_39" << line << "code39" << 41;
+    QTest::newRow("2") << 2 << "EAN_13" << line << "ean13" << 42;
+    QTest::newRow("3") << 3 << "More" << line << "more" << 43;
+    QTest::newRow("4") << 4 << "QR_Code" << line << "qrcode" << 0x2005;
+    QTest::newRow("5") << 5 << "PDF_417" << line << "pdf417" << 44;
+    QTest::newRow("6") << 6 << "HANXIN" << line << "hanxin" << 45;
+    QTest::newRow("7") << 7 << "DATA_MATRIX" << line << "datamatrix" << 46;
     QTest::newRow("8") << 8 << "Rectangle" << k.arg("graphical_rectagle") << "rect" << 0x2008;
     QTest::newRow("9") << 9 << "Triangle" << k.arg("graphical_triangle") << "triangle" << 48;
     QTest::newRow("10") << 10 << "Ellipse" << k.arg("graphical_circulr") << "ellispe" << 47;
