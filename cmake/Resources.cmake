@@ -2,7 +2,7 @@
 # Debian's fonts-font-awesome and the web components installed by npm, and puts
 # the files the program reads from its own directory beside the binary.
 
-set(_res ${CMAKE_SOURCE_DIR}/resources)
+set(_res ${PROJECT_SOURCE_DIR}/resources)
 file(GLOB_RECURSE _resource_files CONFIGURE_DEPENDS RELATIVE ${_res}
   ${_res}/pcicon/* ${_res}/qss/* ${_res}/barcode/* ${_res}/xeditor/* ${_res}/images/*
   ${_res}/titleIcon/* ${_res}/icon/*)
@@ -11,7 +11,7 @@ set(FONTAWESOME_TTF /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.t
 if(NOT EXISTS ${FONTAWESOME_TTF})
   message(FATAL_ERROR "fontawesome-webfont.ttf not found: run scripts/install-deps")
 endif()
-set(_npm ${CMAKE_SOURCE_DIR}/node_modules)
+set(_npm ${PROJECT_SOURCE_DIR}/node_modules)
 set(_web_components
   "barcode/JsBarcode.all.min.js=${_npm}/jsbarcode/dist/JsBarcode.all.min.js"
   "js/jquery.min.js=${_npm}/jquery/dist/jquery.min.js")
@@ -31,12 +31,12 @@ foreach(entry IN LISTS _web_components)
   string(APPEND _qrc "  <file alias=\"${alias}\">${path}</file>\n")
 endforeach()
 string(APPEND _qrc "</qresource>\n</RCC>\n")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/designer.qrc CONTENT "${_qrc}")
-set(DESIGNER_QRC ${CMAKE_BINARY_DIR}/designer.qrc)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/designer.qrc CONTENT "${_qrc}")
+set(DESIGNER_QRC ${PROJECT_BINARY_DIR}/designer.qrc)
 
 # Translations: our own catalogue, and a self-contained Qt catalogue (Debian's
 # qt_zh_CN.qm is only an index of other files and does not load on its own).
-set(_bin ${CMAKE_BINARY_DIR}/bin)
+set(_bin ${PROJECT_BINARY_DIR}/bin)
 find_program(LRELEASE lrelease PATHS /usr/lib/qt5/bin REQUIRED)
 find_program(LCONVERT lconvert PATHS /usr/lib/qt5/bin REQUIRED)
 add_custom_command(OUTPUT ${_bin}/zh_cn.qm

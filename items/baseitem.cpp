@@ -258,15 +258,8 @@ void BaseItem::setH(double h)
     emit hChanged(m_h);
     if (m_itemtype == Barcode)
         refreshContent();
-    else if (m_itemtype == Text) {
-        // A new zoom leaves the size in points as it was, but the glyphs
-        // are drawn at a new pixel size: outlines scaled from the old one
-        // would be hinted for the old zoom.
-        const QVariant points = property("fontsize");
+    else if (m_itemtype == Text)
         setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
-        if (property("fontsize") == points)
-            refreshContent();
-    }
 }
 
 void BaseItem::setFocusitem(bool focusitem)

@@ -395,8 +395,15 @@ bool XlsxDocument::readSharedStrings()
     QXmlStreamReader xml(device.get());
     xml.setNamespaceProcessing(false);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && localName(xml) == QLatin1String("si"))
+        if (xml.readNext() == QXmlStreamReader::StartElement && localName(xml) == QLatin1String("si")) {
+            // No sheet can use more strings than it has cells.
+            if (m_sharedStrings.size() >= kMaxCells) {
+                m_error = QStringLiteral("%1 holds more than %2 strings; the rest is not read")
+                              .arg(m_sharedStringsPart).arg(kMaxCells);
+                return false;
+            }
             m_sharedStrings.append(readStringItem(xml));
+        }
     }
     if (xml.hasError()) {
         m_error = partFailure(m_sharedStringsPart, *device, xml);

@@ -7,8 +7,9 @@
 // The file may come from anyone, so every part is read as a stream with
 // limits: an entry may not inflate beyond kMaxEntryBytes nor beyond
 // kMaxInflateRatio times its compressed size (a zip bomb), a sheet keeps at
-// most kMaxCells cells, and references or string indices out of range give
-// empty cells. A part cut short keeps what was read before the cut.
+// most kMaxCells cells and the workbook as many shared strings, and
+// references or string indices out of range give empty cells. A part cut
+// short keeps what was read before the cut.
 
 #include "platform/sheetcells.h"
 
@@ -24,7 +25,7 @@ class QuaZip;
 class XlsxDocument
 {
 public:
-    static constexpr qint64 kMaxEntryBytes = 512LL * 1024 * 1024;
+    static constexpr qint64 kMaxEntryBytes = 256LL * 1024 * 1024;
     static constexpr qint64 kMaxInflateRatio = 200;
     // Ratios are only judged past this size: small parts of repeated markup
     // compress very well and are harmless.

@@ -147,7 +147,7 @@ void DataBaseManagement::setupUi()
     body->addLayout(settingsColumn);
     ui->setWidget = new QWidget(ui->backGround);
     ui->setWidget->setObjectName(QStringLiteral("setWidget"));
-    ui->setWidget->setFixedWidth(330);
+    ui->setWidget->setFixedWidth(372);
     settingsColumn->addWidget(ui->setWidget);
 
     auto *settingsOuter = new QVBoxLayout(ui->setWidget);

@@ -96,9 +96,12 @@ public:
         int lineCount = 0;
         bool first = true;
         while (!m_file.atEnd()) {
-            const QByteArray bytes = m_file.readLine();
-            if (bytes.isEmpty() && m_file.error() != QFileDevice::NoError)
+            QByteArray bytes;
+            bool cut = false;
+            if (!readBoundedLine(&bytes, &cut))
                 break;
+            if (cut)
+                m_error = QStringLiteral("a line longer than %1 bytes was cut").arg(m_options.maxLineBytes);
             // Each line is judged by itself: a file put together from UTF-8
             // and GBK parts keeps both readable.
             QString line;
@@ -133,6 +136,29 @@ public:
     }
 
 private:
+    // The next line with its end, at most maxLineBytes of it; the rest of a
+    // longer line is read past. False at the end of the file.
+    bool readBoundedLine(QByteArray *line, bool *cut)
+    {
+        char chunk[64 * 1024];
+        bool any = false;
+        for (;;) {
+            const qint64 n = m_file.readLine(chunk, sizeof(chunk));
+            if (n <= 0)
+                return any;
+            any = true;
+            const qint64 room = m_options.maxLineBytes - line->size();
+            const qint64 content = chunk[n - 1] == '\n' ? n - 1 : n;
+            if (content > room)
+                *cut = true;
+            if (room > 0)
+                line->append(chunk, int(std::min(n, room)));
+            // Shorter than the chunk or ending in a line end: the line is whole.
+            if (chunk[n - 1] == '\n' || n < qint64(sizeof(chunk)) - 1)
+                return true;
+        }
+    }
+
     QFile m_file;
 };
 

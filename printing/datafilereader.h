@@ -54,6 +54,9 @@ struct DataReadOptions {
     // whose few cells lie far apart cannot make millions of empty ones; the
     // rows beyond are not read.
     qint64 maxTableCells = 8 * 1000 * 1000;
+    // The longest text line read; the rest of a longer line is skipped, so
+    // a file without line ends cannot take memory by the gigabyte.
+    qint64 maxLineBytes = 16 * 1024 * 1024;
     // For the Sql reader: the Qt SQL driver and the connection string, %1
     // being the file's path in native separators.
     QString sqlDriver = QStringLiteral("QODBC");

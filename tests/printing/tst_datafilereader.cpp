@@ -71,6 +71,8 @@ private slots:
     void hostileWorkbooks_data();
     void hostileWorkbooks();
     void farApartCellsBounded();
+    void damagedXls_data();
+    void damagedXls();
     void numberTexts_data();
     void numberTexts();
 
@@ -161,6 +163,18 @@ void TestDataFileReader::textTableCellsBounded()
     QCOMPARE(table.names.size(), 20000);
     QCOMPARE(table.recordCount, 10);
     QCOMPARE(table.columns.first().size(), 10);
+    QVERIFY(!error.isEmpty());
+
+    // A line without end is cut at the line limit; the next line reads whole.
+    options = DataReadOptions();
+    options.maxLineBytes = 1000;
+    const DataTable cut = readFile(DataFileReader::Kind::Text,
+                                   writeFile(m_dir, "long.txt", QByteArray(5000, 'a') + ",x\nb,c\n"), 0, options, &error);
+    QCOMPARE(cut.recordCount, 2);
+    QCOMPARE(cut.columns.value(0).value(0).size(), 1000);
+    // The cut line decides the columns: one, as its comma was cut off.
+    QCOMPARE(cut.columns.size(), 1);
+    QCOMPARE(cut.columns.value(0).value(1), QStringLiteral("b"));
     QVERIFY(!error.isEmpty());
 }
 
@@ -335,6 +349,32 @@ void TestDataFileReader::farApartCellsBounded()
     // References beyond a sheet's last row and column are no cells.
     for (const QStringList &column : table.columns)
         QVERIFY(!column.contains(QStringLiteral("beyond")) && !column.contains(QStringLiteral("wide")));
+}
+
+void TestDataFileReader::damagedXls_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::newRow("header only") << 512;
+    QTest::newRow("half") << 2816;
+    QTest::newRow("all but the last sector") << 5120;
+}
+
+void TestDataFileReader::damagedXls()
+{
+    QFETCH(int, keep);
+    QFile source(fixture("xlwt.xls"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString path = writeFile(m_dir, "cut.xls", source.read(keep));
+    // Nothing or what is there, and no crash.
+    auto reader = DataFileReader::create(DataFileReader::Kind::Workbook);
+    DataTable table;
+    if (reader->open(path)) {
+        reader->read(0, &table);
+        QVERIFY(table.recordCount <= 3);
+    } else {
+        QVERIFY(!reader->errorString().isEmpty());
+        QVERIFY(reader->sheetNames().isEmpty());
+    }
 }
 
 void TestDataFileReader::numberTexts_data()

@@ -23,6 +23,8 @@
 #include "shell/tabbuttonwidget.h"
 #include "shell/toolbar.h"
 
+#include "support/mainwindowfixture.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -123,27 +125,19 @@ private:
         return items;
     }
 
-    QTemporaryDir m_programDir;
+    MainWindowFixture m_fixture;
     MainWidget *m_window = nullptr;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_programDir.isValid());
-        setProgramDirectory(m_programDir.path());
-        g_recentFiles.clear();
-        m_window = new MainWidget;
-        g_mainWidget = m_window;
-        m_window->resize(1200, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(m_fixture.start());
+        m_window = m_fixture.window();
     }
 
     void cleanupTestCase()
     {
-        g_mainWidget = nullptr;
-        delete m_window;
-        setProgramDirectory(QString());
+        m_fixture.finish();
     }
 
     void cleanup()

@@ -15,7 +15,10 @@
 #include "printing/datamanager.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
+#include "shell/footwidget.h"
 #include "shell/mainwidget.h"
+
+#include "support/mainwindowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +60,7 @@ private slots:
 private:
     QString writeLabel();
 
-    QTemporaryDir m_programDir;
+    MainWindowFixture m_fixture;
     QTemporaryDir m_dir;
     MainWidget *m_window = nullptr;
     QString m_dataPath;
@@ -65,14 +68,8 @@ private:
 
 void TestDataCommands::initTestCase()
 {
-    QVERIFY(m_programDir.isValid());
-    setProgramDirectory(m_programDir.path());
-    g_recentFiles.clear();
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
-    m_window->resize(1200, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture.start());
+    m_window = m_fixture.window();
 
     m_dataPath = m_dir.filePath("stock.txt");
     QFile data(m_dataPath);
@@ -82,9 +79,7 @@ void TestDataCommands::initTestCase()
 
 void TestDataCommands::cleanupTestCase()
 {
-    g_mainWidget = nullptr;
-    delete m_window;
-    setProgramDirectory(QString());
+    m_fixture.finish();
 }
 
 // A label with a text, a barcode and a 2-D code bound to the data file's
@@ -125,6 +120,7 @@ void TestDataCommands::labelLoadsItsDataFile()
     QCOMPARE(texts(g_currentScene), (QStringList{"Apple", "SKU-1", "SKU-1"}));
     QCOMPARE(ash.last().first().toInt(), 1);
     QCOMPARE(m_window->dataImportDialog->form().pathLabel->text(), m_dataPath);
+    QCOMPARE(m_window->form->mainFootWidget->form()->sqlLabel->text(), QStringLiteral("Database:") + m_dataPath);
 
     m_window->nextRecord();
     QCOMPARE(texts(g_currentScene), (QStringList{"Pear", "SKU-2", "SKU-2"}));

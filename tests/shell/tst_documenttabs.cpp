@@ -17,6 +17,8 @@
 #include "shell/messagewidget.h"
 #include "shell/tabbuttonwidget.h"
 
+#include "support/mainwindowfixture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,8 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <functional>
-
 namespace {
 
 PaperParams paper(double w, double h, int rotate = 0)
@@ -45,83 +45,6 @@ PaperParams paper(double w, double h, int rotate = 0)
     p.rotate = rotate;
     return p;
 }
-
-// Answers the modal boxes and file dialogs a command opens, in order. Each
-// step waits until a modal widget is on screen and then answers it; a modal
-// widget that no step expects is recorded and dismissed, so a test fails
-// instead of hanging.
-class ModalScript : public QObject
-{
-public:
-    ModalScript()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
-        m_timer.start(5);
-    }
-
-    // 1 to 3 press that button of the message box; 0 closes it with Escape.
-    void answerMessage(int button)
-    {
-        m_steps.append([this, button](QWidget *modal) {
-            auto *box = qobject_cast<MessageWidget *>(modal);
-            if (!box)
-                return false;
-            messages << box->findChild<QLabel *>(QStringLiteral("label"))->text();
-            if (button == 0)
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                box->findChild<QPushButton *>(QStringLiteral("pushButton%1").arg(button))->click();
-            return true;
-        });
-    }
-
-    // Chooses the path in the file dialog; an empty path cancels it.
-    void answerFileDialog(const QString &path)
-    {
-        m_steps.append([this, path](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog)
-                return false;
-            dialogTitles << dialog->windowTitle();
-            dialogFilters << dialog->nameFilters().join(QStringLiteral(";;"));
-            dialogSuffixes << dialog->defaultSuffix();
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                // The dialog's own accept, which takes the typed name.
-                static_cast<QDialog *>(dialog)->accept();
-            }
-            return true;
-        });
-    }
-
-    bool finished() const { return m_steps.isEmpty() && unexpected.isEmpty(); }
-
-    QStringList messages;
-    QStringList dialogTitles;
-    QStringList dialogFilters;
-    QStringList dialogSuffixes;
-    QStringList unexpected;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (!m_steps.isEmpty() && m_steps.constFirst()(modal)) {
-            m_steps.removeFirst();
-            return;
-        }
-        unexpected << QString::fromLatin1(modal->metaObject()->className());
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-    }
-
-    QTimer m_timer;
-    QList<std::function<bool(QWidget *)>> m_steps;
-};
 
 } // namespace
 
@@ -161,7 +84,7 @@ private:
         file.write(bytes);
     }
 
-    QTemporaryDir m_programDir;
+    MainWindowFixture m_fixture;
     QTemporaryDir m_dir;
     MainWidget *m_window = nullptr;
 
@@ -194,23 +117,15 @@ private slots:
 
 void TestDocumentTabs::initTestCase()
 {
-    QVERIFY(m_programDir.isValid());
     QVERIFY(m_dir.isValid());
     // The settings files go to a folder of the test's own.
-    setProgramDirectory(m_programDir.path());
-    g_recentFiles.clear();
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
-    m_window->resize(1200, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture.start());
+    m_window = m_fixture.window();
 }
 
 void TestDocumentTabs::cleanupTestCase()
 {
-    g_mainWidget = nullptr;
-    delete m_window;
-    setProgramDirectory(QString());
+    m_fixture.finish();
 }
 
 void TestDocumentTabs::cleanup()

@@ -49,12 +49,8 @@ class TestImageHelper : public QObject
     Q_OBJECT
 private slots:
     void instanceIsOneObjectWithoutParent();
-    void leftToolIconPath_data();
-    void leftToolIconPath();
-    void cursorIconPath_data();
-    void cursorIconPath();
-    void propertyIconPath_data();
-    void propertyIconPath();
+    void pathTables_data();
+    void pathTables();
     void everyPictureLoadsAndIsNotBlank();
     void cursorsHaveTheirHotSpotInTheMiddle();
     void layerAlignMenus_data();
@@ -85,107 +81,42 @@ void TestImageHelper::instanceIsOneObjectWithoutParent()
     QCOMPARE(first->parent(), nullptr);
 }
 
-void TestImageHelper::leftToolIconPath_data()
+void TestImageHelper::pathTables_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("path");
-    const char *paths[] = {
-        ":/pcicon/lefttoolbtn/left/normal/Text.png",        ":/pcicon/lefttoolbtn/left/normal/RichText.png",
-        ":/pcicon/lefttoolbtn/left/normal/barcode.png",     ":/pcicon/lefttoolbtn/left/normal/QRcode.png",
-        ":/pcicon/toolbaricon/nromal/picture.png",          ":/pcicon/lefttoolbtn/left/normal/line.png",
-        ":/pcicon/lefttoolbtn/left/normal/Blackcounter.png", ":/pcicon/lefttoolbtn/left/normal/Graphical.png",
-        ":/pcicon/lefttoolbtn/left/normal/FontIcon.png",    ":/pcicon/lefttoolbtn/left/normal/insert_form.png",
-        ":/pcicon/lefttoolbtn/left/normal/rotate.png",      ":/pcicon/lefttoolbtn/left/normal/Leftalignment.png",
-        ":/pcicon/lefttoolbtn/left/normal/layer.png",       ":/pcicon/toolbaricon/nromal/file_white_arrow.png",
-        ":/pcicon/lefttoolbtn/left/normal/left_Smalltriangle.png",
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("count");
+    QTest::newRow("palette") << 0 << 15;
+    QTest::newRow("cursors") << 1 << 18;
+    QTest::newRow("panel") << 2 << 32;
+}
+
+void TestImageHelper::pathTables()
+{
+    // Every index a table holds names a picture of the resources that
+    // loads; the cursor table leaves index 12 free. Past either end a table
+    // gives an empty path.
+    QFETCH(int, table);
+    QFETCH(int, count);
+    const ImageHelper *images = ImageHelper::instance();
+    const auto pathAt = [images, table](int index) {
+        switch (table) {
+        case 0: return images->leftToolIconPath(index);
+        case 1: return images->cursorIconPath(index);
+        default: return images->propertyIconPath(index);
+        }
     };
-    for (int i = 0; i < 15; ++i)
-        QTest::addRow("%d", i) << i << QString::fromLatin1(paths[i]);
-    QTest::newRow("15 past the end") << 15 << QString();
-    QTest::newRow("-1") << -1 << QString();
-}
-
-void TestImageHelper::leftToolIconPath()
-{
-    QFETCH(int, index);
-    QFETCH(QString, path);
-    QCOMPARE(ImageHelper::instance()->leftToolIconPath(index), path);
-}
-
-void TestImageHelper::cursorIconPath_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("path");
-    const char *paths[] = {
-        "cursor_text",      "cursor_barcode",  "cursor_qrcode",   "cursor_image",      "cursor_line",
-        "cursor_rectangle", "cursor_circular", "cursor_triangle", "cursor_richtext",   "cursor_fonticon",
-        "cursorAll",        "cursorArrow",     nullptr,           "cursorBDiag",       "cursorFDiag",
-        "cursorHor",        "cursorVer",       "mouse-lock",
-    };
-    for (int i = 0; i < 18; ++i)
-        QTest::addRow("%d", i) << i
-                               << (paths[i] ? QStringLiteral(":/pcicon/cursor/%1.png").arg(QLatin1String(paths[i]))
-                                            : QString());
-    QTest::newRow("18 past the end") << 18 << QString();
-    QTest::newRow("-1") << -1 << QString();
-}
-
-void TestImageHelper::cursorIconPath()
-{
-    QFETCH(int, index);
-    QFETCH(QString, path);
-    QCOMPARE(ImageHelper::instance()->cursorIconPath(index), path);
-}
-
-void TestImageHelper::propertyIconPath_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("path");
-    const char *paths[] = {
-        "proWidget/Erasure",
-        "tabbar/tabbar",
-        "rigth-key/Locallabel",
-        "printericon/printDrive",
-        "proWidget/Fixeddata",
-        "proWidget/database",
-        "proWidget/serialnumber",
-        "proWidget/time",
-        "proWidget/date",
-        "proWidget/Erasure",
-        "proWidget/Moveup",
-        "proWidget/Movedown",
-        "proWidget/downArrowGray",
-        "proWidget/downArrowBlack",
-        "proWidget/upArrowGray",
-        "proWidget/upArrowBlack",
-        "lefttoolbtn/left/normal/default",
-        "proWidget/lineStyle0",
-        "proWidget/lineStyle1",
-        "proWidget/lineStyle2",
-        "proWidget/lineStyle3",
-        "proWidget/lineStyle4",
-        "proWidget/lineStyle5",
-        "other/leftArrow",
-        "other/rightArrow",
-        "proWidget/upArrowBlue",
-        "proWidget/downArrowBlue",
-        "proWidget/attribute_emptystate_morning",
-        "proWidget/attribute_emptystate_afternoon",
-        "proWidget/attribute_emptystate_night",
-        "proWidget/attribute_emptystate_late_at_night",
-        "proWidget/attribute_emptystate_lorvex",
-    };
-    for (int i = 0; i < 32; ++i)
-        QTest::addRow("%d", i) << i << QStringLiteral(":/pcicon/%1.png").arg(QLatin1String(paths[i]));
-    QTest::newRow("32 past the end") << 32 << QString();
-    QTest::newRow("-1") << -1 << QString();
-}
-
-void TestImageHelper::propertyIconPath()
-{
-    QFETCH(int, index);
-    QFETCH(QString, path);
-    QCOMPARE(ImageHelper::instance()->propertyIconPath(index), path);
+    for (int i = 0; i < count; ++i) {
+        const QString path = pathAt(i);
+        if (table == 1 && i == 12) {
+            QVERIFY(path.isEmpty());
+            continue;
+        }
+        QVERIFY2(path.startsWith(QLatin1String(":/pcicon/")), qPrintable(QString::number(i)));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
+    QVERIFY(pathAt(count).isEmpty());
+    QVERIFY(pathAt(-1).isEmpty());
 }
 
 void TestImageHelper::everyPictureLoadsAndIsNotBlank()

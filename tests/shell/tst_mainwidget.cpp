@@ -15,6 +15,8 @@
 #include "shell/tabbuttonwidget.h"
 #include "web/loadfonticonjs.h"
 
+#include "support/mainwindowfixture.h"
+
 #include <QApplication>
 #include <QGraphicsView>
 #include <QPointer>
@@ -75,6 +77,7 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    MainWindowFixture m_fixture;
     MainWidget *m_window = nullptr;
 
 private slots:
@@ -105,17 +108,13 @@ private slots:
 
 void TestMainWidget::initTestCase()
 {
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
-    m_window->resize(1400, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture.start(QSize(1400, 800)));
+    m_window = m_fixture.window();
 }
 
 void TestMainWidget::cleanupTestCase()
 {
-    g_mainWidget = nullptr;
-    delete m_window;
+    m_fixture.finish();
 }
 
 void TestMainWidget::cleanup()

@@ -14,6 +14,8 @@
 #include "shell/mainwidget.h"
 #include "shell/tabbuttonwidget.h"
 
+#include "support/mainwindowfixture.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,10 +91,10 @@ class TestPaperCommands : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    MainWindowFixture m_fixture;
     MainWidget *m_window = nullptr;
 
-    QString configPath() const { return m_dir.filePath(QStringLiteral("config.ini")); }
+    QString configPath() const { return m_fixture.programDirectory() + QStringLiteral("/config.ini"); }
     CenterTabWidget *tabs() const { return m_window->centerWidget()->tabWidget(); }
     PaperItem *currentPaper() const { return g_currentScene ? g_currentScene->paperItem() : nullptr; }
     QGraphicsView *currentView() const { return qobject_cast<QGraphicsView *>(tabs()->currentWidget()); }
@@ -121,23 +123,16 @@ private slots:
 
 void TestPaperCommands::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    setProgramDirectory(m_dir.path());
-    writeConfig("[WEBHOSTS]\nwebhost=http://127.0.0.1:9\ndocumenthost=http://127.0.0.1:9\n"
-                "[PAPERPROPERTY]\npaperwidth=50\npaperheight=25\ncolcount=2\ncolspacing=3\n"
-                "horoffset=1\nveroffset=-1\nmoreselect=true\nshapeindex=2\n");
-    m_window = new MainWidget;
-    g_mainWidget = m_window;
-    m_window->resize(1400, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_fixture.start(QSize(1400, 800),
+                            "[WEBHOSTS]\nwebhost=http://127.0.0.1:9\ndocumenthost=http://127.0.0.1:9\n"
+                            "[PAPERPROPERTY]\npaperwidth=50\npaperheight=25\ncolcount=2\ncolspacing=3\n"
+                            "horoffset=1\nveroffset=-1\nmoreselect=true\nshapeindex=2\n"));
+    m_window = m_fixture.window();
 }
 
 void TestPaperCommands::cleanupTestCase()
 {
-    g_mainWidget = nullptr;
-    delete m_window;
-    setProgramDirectory(QString());
+    m_fixture.finish();
 }
 
 void TestPaperCommands::cleanup()
