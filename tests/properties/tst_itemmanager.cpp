@@ -314,7 +314,7 @@ void TestItemManager::labelsAndChoices()
 void TestItemManager::iconsParallelToChoices()
 {
     ItemManager *manager = ItemManager::instance();
-    for (const QString &key : {"linetype", "pattern", "fontfamily", "fontsize", "datasource", "dateformat",
+    for (const char *key : {"linetype", "pattern", "fontfamily", "fontsize", "datasource", "dateformat",
                                "timeformat", "addtype", "textposition", "barcodetype", "qrcodetype"}) {
         QCOMPARE(manager->propertyIcons(key).size(), manager->propertyChoices(key).size());
     }
@@ -322,7 +322,7 @@ void TestItemManager::iconsParallelToChoices()
     QCOMPARE(manager->propertyIcons("linetype").at(0), QStringLiteral(":/pcicon/proWidget/lineStyle1.png"));
     QCOMPARE(manager->propertyIcons("pattern"), QStringList({QString(), QString()}));
     // Every icon named is a picture the program carries.
-    for (const QString &key : {"linetype", "datasource"}) {
+    for (const char *key : {"linetype", "datasource"}) {
         for (const QString &path : manager->propertyIcons(key))
             QVERIFY2(!QImage(path).isNull(), qPrintable(path));
     }
