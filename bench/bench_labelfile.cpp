@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/mixedlabel.h"
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
@@ -43,111 +44,6 @@
 namespace {
 constexpr int ElementCount = 1000;
 
-QByteArray pictureBase64(int size)
-{
-    QImage picture(size, size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(picture.rect().adjusted(2, 2, -2, -2));
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png.toBase64();
-}
-
-template <class Record>
-Record placed(Record record, QRandomGenerator &random, int z)
-{
-    record.l = UnitConversion::mmToPx(random.bounded(50.0));
-    record.t = UnitConversion::mmToPx(random.bounded(30.0));
-    record.w = UnitConversion::mmToPx(4 + random.bounded(10.0));
-    record.h = UnitConversion::mmToPx(3 + random.bounded(6.0));
-    record.zvalue = z;
-    record.rotate = random.bounded(4) == 0 ? 90 * random.bounded(4) : 0;
-    return record;
-}
-
-// Every tenth element of each kind; barcodes of the symbologies zint draws,
-// since the barcode page is not part of reading and writing.
-void fillLabel(PaperItem *paper)
-{
-    QRandomGenerator random(20240602);
-    const QByteArray picture = pictureBase64(48);
-    const int linear[] = {20, 8, 25, 3};
-    const int twoDimensional[] = {QRCodeItem::QrCode, QRCodeItem::Pdf417, QRCodeItem::DataMatrix};
-    for (int i = 0; i < ElementCount; ++i) {
-        const int z = i + 1;
-        const QString number = QString::number(100000 + i);
-        switch (i % 10) {
-        case 0:
-            (new LineItem(paper))->applyItemParams(placed(LineItemParams(), random, z));
-            break;
-        case 1: {
-            RectItemParams record = placed(RectItemParams(), random, z);
-            record.radius = random.bounded(2.0);
-            (new RectItem(paper))->applyItemParams(record);
-            break;
-        }
-        case 2:
-            (new EllipseItem(paper))->applyItemParams(placed(EllipseItemParams(), random, z));
-            break;
-        case 3:
-            (new TriangleItem(paper))->applyItemParams(placed(TriangleItemParams(), random, z));
-            break;
-        case 4: {
-            TextItemParams record = placed(TextItemParams(), random, z);
-            record.text = QStringList{QStringLiteral("Item ") + number, QStringLiteral("batch")};
-            record.fontsize = 6 + random.bounded(8);
-            (new TextItem(paper))->applyItemParams(record, false);
-            break;
-        }
-        case 5: {
-            ImageItemParams record = placed(ImageItemParams(), random, z);
-            record.image.clear();
-            record.embeddocument = true;
-            record.base64 = picture;
-            (new ImageItem(paper))->applyItemParams(record);
-            break;
-        }
-        case 6: {
-            BarcodeItemParams record = placed(BarcodeItemParams(), random, z);
-            record.barcodetype = linear[random.bounded(4)];
-            record.text = QStringList{number};
-            (new BarcodeItem(paper))->applyItemParams(record);
-            break;
-        }
-        case 7: {
-            QRCodeItemParams record = placed(QRCodeItemParams(), random, z);
-            record.barcodetype = twoDimensional[random.bounded(3)];
-            record.text = QStringList{QStringLiteral("https://example.com/item/") + number};
-            (new QRCodeItem(paper))->applyItemParams(record);
-            break;
-        }
-        case 8: {
-            RichTextItemParams record = placed(RichTextItemParams(), random, z);
-            record.richtext = QStringLiteral("<p>Lot <b>%1</b></p>").arg(number);
-            (new RichTextItem(paper))->applyItemParams(record);
-            break;
-        }
-        default: {
-            FontIconItemParams record = placed(FontIconItemParams(), random, z);
-            record.fonticon = picture;
-            (new FontIconItem(paper))->applyItemParams(record);
-            break;
-        }
-        }
-    }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The document at path with only the elements of one kind.
 bool writeKindOnly(const QString &path, int kind, const QString &target)
@@ -196,7 +92,7 @@ int main(int argc, char **argv)
     params.zoomfactor = window.calcFitZoom(params.w, params.h, params.rotate);
     window.createLabelTab(1, params, QStringLiteral("bench"));
     GraphicsScene *source = g_currentScene;
-    fillLabel(source->paperItem());
+    BenchSupport::fillMixedLabel(source->paperItem(), ElementCount);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.lvz"));
@@ -234,9 +130,9 @@ int main(int argc, char **argv)
         << " x " << params.h << " mm label, file " << QFileInfo(path).size() / 1024 << " KiB, "
         << readElements << " elements read back\n"
         << "runs: " << runs << "\n"
-        << "write (saveLabelFile): median " << QString::number(median(writes), 'f', 1) << " ms, fastest "
+        << "write (saveLabelFile): median " << QString::number(BenchSupport::median(writes), 'f', 1) << " ms, fastest "
         << QString::number(*std::min_element(writes.begin(), writes.end()), 'f', 1) << " ms\n"
-        << "read (openLabelFile, new tab): median " << QString::number(median(reads), 'f', 1)
+        << "read (openLabelFile, new tab): median " << QString::number(BenchSupport::median(reads), 'f', 1)
         << " ms, fastest " << QString::number(*std::min_element(reads.begin(), reads.end()), 'f', 1)
         << " ms\n"
         << "goal: both below 200 ms\n";
@@ -258,7 +154,7 @@ int main(int argc, char **argv)
             closeDocument(window);
         }
         out << (kind == 1 ? " " : ", ") << kinds[kind - 1] << " "
-            << QString::number(median(times), 'f', 1) << " ms";
+            << QString::number(BenchSupport::median(times), 'f', 1) << " ms";
     }
     out << "\n";
     g_mainWidget = nullptr;

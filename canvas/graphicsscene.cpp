@@ -5,6 +5,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QSet>
 #include <QUndoStack>
 #include <QWebView>
 #include <cmath>
@@ -173,8 +174,27 @@ QRectF GraphicsScene::selectionBoundingRect() const
     return bounds;
 }
 
+void GraphicsScene::changeSelectionAtOnce(const std::function<void()> &change)
+{
+    if (m_selectionBatch) {
+        change();
+        return;
+    }
+    const QList<QGraphicsItem *> before = selectedItems();
+    m_selectionBatch = true;
+    change();
+    m_selectionBatch = false;
+    // Only a change that left the selection as it was passes unannounced.
+    const QList<QGraphicsItem *> after = selectedItems();
+    if (after.size() != before.size()
+        || QSet<QGraphicsItem *>(after.cbegin(), after.cend()) != QSet<QGraphicsItem *>(before.cbegin(), before.cend()))
+        selectionChangedSlot();
+}
+
 void GraphicsScene::selectionChangedSlot()
 {
+    if (m_selectionBatch)
+        return;
     const QList<QGraphicsItem *> items = selectedItems();
     // While a button is held the selection still changes with every step of
     // a drag; the panel is rebuilt once, for the final selection, on release.

@@ -12,9 +12,12 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <functional>
+
 class BaseItem;
 class ItemFactory;
 class PaperItem;
+class QDomElement;
 class QMenu;
 class QUndoStack;
 struct PaperParams;
@@ -62,10 +65,51 @@ public:
     // Set from a mouse press on the canvas until the following release.
     bool isMouseHeld() const { return m_mouseHeld; }
 
+    // Runs a change of many elements' selection as one: the panel and the
+    // command states follow once, at its end, instead of at every element.
+    void changeSelectionAtOnce(const std::function<void()> &change);
+
     QList<BaseItem *> selectedUnlockedItems() const;
     // Position in the parent and (w, h) of each selectedUnlockedItems() entry.
     QList<QRectF> selectedItemGeometries() const;
     QRectF selectionBoundingRect() const;
+
+    // Clipboard and deletion of the selected elements (canvas/sceneclipboard.cpp).
+    // The clipboard carries the label document of the elements as
+    // "application/itemData"; cut, delete and paste are undoable.
+    void copySelectedItems();
+    void cutSelectedItems();
+    void deleteSelectedItems();
+    void pasteItems();
+
+    // Arrangement of the selection in scene axes (canvas/scenearrange.cpp),
+    // each pushing one undo command after its edit.
+    void alignLeft();
+    void alignRight();
+    void alignTop();
+    void alignBottom();
+    void alignHorizontalCenter();
+    void alignVerticalCenter();
+    void distributeHorizontally();
+    void distributeVertically();
+    // Restack the one selected element; refused at the top or bottom with a message.
+    void moveItemToTop();
+    void moveItemUp();
+    void moveItemDown();
+    void moveItemToBottom();
+    void toggleLock();
+    // Adds the degrees to every selected element's rotation, wrapping at 360.
+    void rotateSelectedItems(int degrees);
+    // The style toggles of the selected text elements.
+    void toggleInverse();
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void toggleStrikeout();
+
+    // Selects the element above the selection in the stacking order, wrapping
+    // from the top to the bottom one (canvas/scenekeys.cpp).
+    void selectNextItem();
 
     // Builds the canvas context menu afresh for the current selection and
     // returns it; the scene owns it until the next build.
@@ -109,7 +153,12 @@ public slots:
     void moveBottomActionSlot(bool checked);
 
 protected:
+    // Tab steps the selection instead of moving the keyboard focus.
+    bool event(QEvent *event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    // Arrow keys move the unlocked selection, Shift with an arrow resizes it.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -117,6 +166,24 @@ protected:
 
 private:
     void setFirstViewDragMode(int mode);
+    // The selected items sorted by ascending stacking value.
+    QList<QGraphicsItem *> selectedItemsByStacking() const;
+    // Puts the document of the elements on the clipboard as "application/itemData".
+    void putOnClipboard(const QList<QGraphicsItem *> &items);
+    // Takes the elements off the paper, renumbers the rest and records the cut or deletion.
+    void takeOutItems(const QList<QGraphicsItem *> &items);
+    // The element of one "drawobj" built on the paper at the paste offset
+    // with the stacking value; null for other types.
+    BaseItem *pasteElement(const QDomElement &node, int zValue);
+    // Aligns the unlocked selection on the reference coordinate of the edge.
+    void alignSelection(int edge);
+    void distributeSelection(Qt::Orientation orientation);
+    // Restacks the one selected element to the index that `target` gives for
+    // (index, count); refused, with the message, when `refused` holds.
+    void restackSelection(int (*target)(int index, int count), bool (*refused)(int index, int count),
+                          const QString &message);
+    // Flips or sets a bool property of the selected text elements and records it.
+    void toggleTextProperty(const char *name, bool allTheSame, const QString &panelRow);
 
     PaperItem *m_paperItem = nullptr;
     QMap<int, ItemFactory *> m_itemFactories;
@@ -126,6 +193,9 @@ private:
     double m_pasteOffsetY = 0.0;
     bool m_pasteAvailable = false;
     bool m_mouseHeld = false;
+    // Set while a command changes the selection element by element; the
+    // panel and the command states follow once, at its end.
+    bool m_selectionBatch = false;
     QUndoStack *m_undoStack = nullptr;
     QMenu *m_contextMenu = nullptr;
 };

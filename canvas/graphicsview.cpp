@@ -2,12 +2,18 @@
 
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
+#include "canvas/rulerwidget.h"
 #include "shell/mainwidget.h"
 
+#include <QPaintEvent>
 #include <QTimer>
 
 GraphicsView::GraphicsView(QWidget *parent)
     : QGraphicsView(parent)
+    // The vertical ruler comes second so that it lies above the horizontal
+    // one in the corner where they overlap.
+    , m_horRuler(new HorRulerWidget(this))
+    , m_verRuler(new VerRulerWidget(this))
 {
 }
 
@@ -46,5 +52,27 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
         m_fitPending = true;
     else
         refit();
+    // The rulers are the view's children, so they lie along its own edges
+    // wherever the view sits in its parent.
+    m_horRuler->setGeometry(0, 0, width(), kRulerThickness);
+    m_verRuler->setGeometry(0, 0, kRulerThickness, height());
     QGraphicsView::resizeEvent(event);
+}
+
+bool GraphicsView::viewportEvent(QEvent *event)
+{
+    // The rulers lie over the viewport but are not part of it: a zoom, a
+    // scroll or a new selection repaints the canvas and leaves them as they
+    // were. A ruler's own repaint repaints the canvas beneath it as well, so
+    // only a repaint reaching beyond the rulers asks them to follow.
+    if (event->type() == QEvent::Paint) {
+        const QPoint offset = viewport()->pos();
+        QRegion rulers(m_horRuler->geometry().translated(-offset));
+        rulers += m_verRuler->geometry().translated(-offset);
+        if (!(static_cast<QPaintEvent *>(event)->region() - rulers).isEmpty()) {
+            m_horRuler->update();
+            m_verRuler->update();
+        }
+    }
+    return QGraphicsView::viewportEvent(event);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The view of one document tab. Whenever it is resized it refits its own
-// document's zoom to the tab area, so the label always fills the space the
-// window gives it.
+// The view of one document tab. It carries the millimetre rulers along its top
+// and left edges, and whenever it is resized it refits its own document's zoom
+// to the tab area, so the label always fills the space the window gives it.
 
 #include <QGraphicsView>
+
+class HorRulerWidget;
+class VerRulerWidget;
 
 class GraphicsView : public QGraphicsView
 {
@@ -24,10 +27,20 @@ public:
     // Rescales the view's own document to the zoom that fits the tab area.
     void refit();
 
+    HorRulerWidget *horizontalRuler() const { return m_horRuler; }
+    VerRulerWidget *verticalRuler() const { return m_verRuler; }
+
+    // Rulers are this many pixels thick.
+    static constexpr int kRulerThickness = 30;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Repaints the rulers whenever the canvas beneath them changes.
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    HorRulerWidget *m_horRuler;
+    VerRulerWidget *m_verRuler;
     bool m_fitSuspended = false;
     bool m_fitPending = false;
 };

@@ -1,5 +1,7 @@
 #include "canvas/paperitem.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QGraphicsScene>
@@ -89,6 +91,17 @@ void PaperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
 
 void PaperItem::deselectElements()
 {
+    // Deselecting one by one announces every step, and every announcement
+    // has the command states rebuilt over what is still selected; when only
+    // this paper's elements are selected the scene clears them in one step.
+    if (QGraphicsScene *owner = scene()) {
+        const QList<QGraphicsItem *> selected = owner->selectedItems();
+        if (std::all_of(selected.cbegin(), selected.cend(),
+                        [this](const QGraphicsItem *item) { return item->parentItem() == this; })) {
+            owner->clearSelection();
+            return;
+        }
+    }
     for (QGraphicsItem *child : childItems()) {
         if (child->isSelected())
             child->setSelected(false);

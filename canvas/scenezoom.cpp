@@ -42,8 +42,7 @@ void GraphicsScene::zoomItems(double oldZoom, double newZoom)
 
     for (const Noted &noted : elements) {
         BaseItem *item = noted.item;
-        item->moveAndResize((ratio - 1.0) * item->x(), (ratio - 1.0) * item->y(),
-                            item->w() * ratio, item->h() * ratio);
+        item->rescaleForZoom(ratio);
         item->setRotationAroundOrigin(noted.rotation);
         if (noted.mirror.isValid())
             item->setProperty("hormirror", noted.mirror);

@@ -45,10 +45,18 @@ DetachedElements::~DetachedElements()
 
 void DetachedElements::takeOut()
 {
-    for (const QPointer<BaseItem> &item : qAsConst(m_items)) {
-        if (item)
-            Stacking::takeOff(item);
-    }
+    const auto takeOff = [this] {
+        for (const QPointer<BaseItem> &item : qAsConst(m_items)) {
+            if (item)
+                Stacking::takeOff(item);
+        }
+    };
+    // Selected elements leave the selection as they go; the panel and the
+    // command states follow once for all of them.
+    if (g_currentScene)
+        g_currentScene->changeSelectionAtOnce(takeOff);
+    else
+        takeOff();
     Stacking::renumberChildren(currentPaper());
     m_takenOut = true;
 }

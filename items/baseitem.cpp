@@ -126,6 +126,13 @@ void BaseItem::moveAndResize(double dx, double dy, double w, double h)
     refreshPanelRow(QStringLiteral("fontsize"));
 }
 
+void BaseItem::rescaleForZoom(double ratio)
+{
+    m_rescalingForZoom = true;
+    moveAndResize((ratio - 1.0) * x(), (ratio - 1.0) * y(), m_w * ratio, m_h * ratio);
+    m_rescalingForZoom = false;
+}
+
 QPolygonF BaseItem::handlePoints() const
 {
     const QRectF r = itemRect();
@@ -258,7 +265,9 @@ void BaseItem::setH(double h)
     emit hChanged(m_h);
     if (m_itemtype == Barcode)
         refreshContent();
-    else if (m_itemtype == Text)
+    // A zoom is no edit: a text keeps its size in points rather than taking
+    // one from its scaled height, which would drift with every step.
+    else if (m_itemtype == Text && !m_rescalingForZoom)
         setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
 }
 

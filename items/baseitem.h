@@ -75,6 +75,10 @@ public:
     QPointF rotateVector(double dx, double dy) const;
     // Moves by (dx, dy) and sets w, then h, all in scene pixels.
     void moveAndResize(double dx, double dy, double w, double h);
+    // Scales the offset from the paper's corner and the size by the ratio of
+    // a new zoom to the old one. A zoom is no edit: a text keeps its font
+    // size rather than taking one from its scaled height.
+    void rescaleForZoom(double ratio);
     // The resize handles in item coordinates, in the order TL, BR, BL, TR, TM, BM, LM, RM
     // restricted to the handles this kind of element has.
     QPolygonF handlePoints() const;
@@ -160,6 +164,7 @@ private:
     bool m_lock = false;
     int m_rotateposition = Center;
     bool m_showOutsideFrame = true;
+    bool m_rescalingForZoom = false;
     QStringList m_databaseColumns;
     QMap<QString, QStringList> m_databaseValues;
 };

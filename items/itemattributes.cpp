@@ -253,7 +253,9 @@ void ItemAttributes::setHeldValue(BaseItem *element, const char *key, const QVar
     else if (keyIs(key, "t"))
         element->setY(value.toDouble());
     else if (keyIs(key, "rotate"))
-        element->setRotationAroundOrigin(value.toInt());
+        // The angle as held: undoing a quarter turn of an element at 45.5
+        // degrees gives 45.5 back, not a rounded 46; whole angles stay whole.
+        element->setRotationAroundOrigin(value.toDouble());
     else if (keyIs(key, "zvalue"))
         element->setZValue(value.toDouble());
     else

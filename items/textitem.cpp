@@ -6,22 +6,17 @@
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 #include <QTransform>
 
 namespace {
-constexpr int kSvgResolution = 96;
 
 }
 
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
-    , m_renderer(new QSvgRenderer(this))
 {
 }
 
@@ -110,25 +105,11 @@ void TextItem::refreshContent()
     const QString line = shownLine();
     const QFont font = elementFont(fontsize());
     const QSizeF size = sizeIn(font, line);
-    const QRectF viewBox(QPointF(0, 0), size);
-
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(kSvgResolution);
-    generator.setSize(QSize(int(size.width()), int(size.height())));
-    generator.setViewBox(viewBox);
-
-    QPainter painter(&generator);
-    painter.setFont(font);
+    // Outlines rather than text: they carry letter spacing, underline and
+    // strike-out exactly as measured, and stretch with the element.
     QColor ink(Qt::black);
-    if (m_blackground) {
+    if (m_blackground)
         ink = Qt::white;
-        painter.fillRect(viewBox, Qt::black);
-    } else {
-        painter.fillRect(viewBox, QColor(0, 0, 0, 0));
-    }
 
     Qt::Alignment horizontal;
     switch (alignment()) {
@@ -139,10 +120,8 @@ void TextItem::refreshContent()
     }
     double overflowTop = 0.0;
     double overflowBottom = 0.0;
+    QPainterPath outline;
     if (horizontal) {
-        // The text goes in as outlines: the picture's own text support knows
-        // neither letter spacing nor underline and strike-out, the outlines
-        // carry all three exactly as measured.
         const QFontMetricsF metrics(font);
         const double advance = metrics.horizontalAdvance(line);
         double x = 0;
@@ -155,13 +134,11 @@ void TextItem::refreshContent()
             overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
             overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
         }
-        QPainterPath outline;
         outline.addText(QPointF(x, baseline), font, line);
-        painter.fillPath(outline, ink);
     }
-    painter.end();
-    buffer.close();
-    m_renderer->load(buffer.data());
+    m_outline = outline;
+    m_outlineBox = size;
+    m_ink = ink;
     if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
         prepareGeometryChange();
         m_overflowTop = overflowTop;
@@ -180,8 +157,18 @@ QRectF TextItem::boundingRect() const
 
 void TextItem::paintContent(QPainter *painter)
 {
-    if (m_renderer->isValid())
-        m_renderer->render(painter, itemRect());
+    if (!(m_outlineBox.width() > 0) || !(m_outlineBox.height() > 0))
+        return;
+    const QRectF target = itemRect();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(target.topLeft());
+    painter->scale(target.width() / m_outlineBox.width(), target.height() / m_outlineBox.height());
+    const QRectF box(QPointF(0, 0), m_outlineBox);
+    if (m_blackground)
+        painter->fillRect(box, Qt::black);
+    painter->fillPath(m_outline, m_ink);
+    painter->restore();
 }
 
 QList<const char *> TextItem::attributeNames()

@@ -1,15 +1,16 @@
 #pragma once
 // The single-line text element. Its text (fixed, a data column, a serial
-// number, the date or the time) is composed as a small vector picture exactly
+// number, the date or the time) is composed as glyph outlines in a box exactly
 // as large as the text in the element's font and stretched into the element's
 // rectangle, so a text element wider or taller than its text shows it
 // stretched.
 
 #include "items/basetextbarcode.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPainterPath>
 
-class QSvgRenderer;
 struct TextItemParams;
 
 class TextItem : public BaseTextBarcode
@@ -84,7 +85,11 @@ private:
     double m_startposition = 0.0;
     double m_textlength = 0.0;
 
-    QSvgRenderer *m_renderer = nullptr;
+    // The composed text: its outlines in a box of the text's own size, drawn
+    // stretched into the element's rectangle.
+    QPainterPath m_outline;
+    QSizeF m_outlineBox;
+    QColor m_ink = Qt::black;
     // How far the glyphs reach above and below the picture, in parts of its height.
     double m_overflowTop = 0.0;
     double m_overflowBottom = 0.0;

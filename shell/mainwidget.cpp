@@ -626,55 +626,22 @@ void MainWidget::fontIconAction_triggered()
         startInsertMode(BaseItem::FontIcon, 9);
 }
 
-// ---- editing commands ------------------------------------------------------
-
-void MainWidget::action_allselect_triggered()
-{
-    if (g_currentScene)
-        emit g_currentScene->selectItemSignal();
-}
-
-void MainWidget::action_undo_triggered()
-{
-    if (g_currentScene)
-        g_currentScene->undoStack()->undo();
-}
-
-void MainWidget::action_redo_triggered()
-{
-    if (g_currentScene)
-        g_currentScene->undoStack()->redo();
-}
-
-// The arrangement, clipboard, text-format and lock operations belong to the
-// scene; these commands reach them once the scene offers them.
-void MainWidget::action_alitop_triggered() {}
-void MainWidget::action_alibottom_triggered() {}
-void MainWidget::action_alileft_triggered() {}
-void MainWidget::action_aliright_triggered() {}
-void MainWidget::action_horcenter_triggered() {}
-void MainWidget::action_vercenter_triggered() {}
-void MainWidget::action_horsame_triggered() {}
-void MainWidget::action_versame_triggered() {}
-void MainWidget::action_movetop_triggered() {}
-void MainWidget::action_movelast_triggered() {}
-void MainWidget::action_movenext_triggered() {}
-void MainWidget::action_movebottom_triggered() {}
-void MainWidget::action_rotation90_triggered() {}
-void MainWidget::action_bold_triggered() {}
-void MainWidget::action_italic_triggered() {}
-void MainWidget::action_underline_triggered() {}
-void MainWidget::action_lock_triggered() {}
-void MainWidget::action_copy_triggered() {}
-void MainWidget::action_cut_triggered() {}
-void MainWidget::action_paste_triggered() {}
-void MainWidget::action_del_triggered() {}
-
 void MainWidget::action_help_triggered()
 {
 }
 
 // ---- printer commands ------------------------------------------------------
+
+// The commands behind these slots are the print job and the option,
+// feedback, About and update dialogs; the dispatch already reaches them.
+void MainWidget::multiPrint() {}
+void MainWidget::action_option_triggered() {}
+void MainWidget::action_feedback_triggered() {}
+void MainWidget::action_aboutLorvex_triggered() {}
+void MainWidget::action_versionUpdate_triggered()
+{
+    emit checkupdate();
+}
 
 void MainWidget::printProperty(WId owner)
 {

@@ -108,6 +108,23 @@ public:
     void applyPaperProperties(const PaperParams &params);
     void setPaperRotation(QObject *paper, int rotate);
 
+    // ---- command dispatch (shell/mainwidgetdispatch.cpp) ----
+    // What a command code or tool-bar button runs: a command slot of the
+    // window, one that reports success (Save), or an insert slot with the
+    // symbology it starts.
+    struct Command {
+        void (MainWidget::*slot)() = nullptr;
+        bool (MainWidget::*reportingSlot)() = nullptr;
+        void (MainWidget::*insertSlot)(int) = nullptr;
+        int symbology = 0;
+        bool isValid() const { return slot || reportingSlot || insertSlot; }
+    };
+    // The dispatch tables; an invalid command for a code or name they do not list.
+    static Command fileMenuCommand(int code);
+    static Command extensionMenuCommand(int code);
+    static Command paletteCommand(int code);
+    static Command toolButtonCommand(const QString &objectName);
+
 signals:
     void cancelItemSelected();
     void checkupdate();
@@ -167,6 +184,26 @@ public slots:
     void action_zoomfit_triggered();
     void action_help_triggered();
 
+    // The four ways a command arrives: File-menu and extension-menu codes of
+    // the title bar, palette codes and tool-bar button names.
+    void onFileMenuActionTriggereds(int code);
+    void onFileExtensionMenuActionTriggereds(int code);
+    void onLeftMenuTriggered(int code);
+    void onToolButttonTriggered(const QString &objectName);
+    void action_rotation180_triggered();
+    void action_rotation270_triggered();
+    void action_strickout_triggered();
+    void action_blackground_triggered();
+    void action_group_triggered();
+
+    // Commands the dispatch reaches whose work lies with the print job and
+    // the option, feedback, About and update dialogs.
+    void multiPrint();
+    void action_option_triggered();
+    void action_feedback_triggered();
+    void action_aboutLorvex_triggered();
+    void action_versionUpdate_triggered();
+
     void action_open_triggered();
     void openRecentFileSlot(QAction *action);
     // True when the document was written.
@@ -211,6 +248,11 @@ private:
     void createDataImportDialog();
     // Inserts elements of the given type with the next press on the canvas.
     void startInsertMode(int itemType, int cursorIndex);
+    // Runs a command of a dispatch table.
+    void runCommand(const Command &command);
+    // The symbology chooser of the palette's barcode menu; the choice starts
+    // barcode insertion.
+    void chooseBarcodeSymbology();
     // The first view of the current scene, or null.
     QGraphicsView *currentView() const;
     // Closes the document tabs from the last one down; true when only the

@@ -421,4 +421,8 @@
 <message><source>Printer driver not loaded</source><translation>未加载打印机驱动</translation></message>
 <message><source>Database:</source><translation>数据库：</translation></message>
 </context>
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
 </TS>
