@@ -1,31 +1,25 @@
-// Times the property panel: building the panel for one selected text element
-// (what every click on the canvas costs) and selecting all elements of a
-// label of 100 texts at once (Select All), and reports the medians.
+// Times the property panel on the benchmarks' mixed label of 100 elements:
+// building the panel for one selected element (what every click on the
+// canvas costs) and selecting all of them at once (Select All), and reports
+// the medians.
 //
 // Run: QT_QPA_PLATFORM=offscreen bench_panel [runs]
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsItem>
 #include <QTextStream>
-#include <algorithm>
 #include <vector>
 
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
 #include "items/constants.h"
-#include "items/textitem.h"
-#include "items/unitconversion.h"
 #include "properties/itemmanager.h"
+#include "support/mixedlabel.h"
 
 namespace {
 constexpr int ElementCount = 100;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 }
 
 int main(int argc, char **argv)
@@ -40,18 +34,8 @@ int main(int argc, char **argv)
     paper.h = 80;
     scene.setSceneRect(PaperItem::sceneRectFor(paper.w, paper.h));
     scene.createPaper(paper);
-    QList<TextItem *> texts;
-    for (int i = 0; i < ElementCount; ++i) {
-        TextItemParams record;
-        record.l = UnitConversion::mmToPx(2 + (i % 5) * 19);
-        record.t = UnitConversion::mmToPx(2 + (i / 5) * 3.8);
-        record.w = UnitConversion::mmToPx(18);
-        record.h = UnitConversion::mmToPx(3);
-        record.text = QStringList{QStringLiteral("Item %1").arg(i)};
-        auto *text = new TextItem(scene.paperItem());
-        text->applyItemParams(record, false);
-        texts.append(text);
-    }
+    BenchSupport::fillMixedLabel(scene.paperItem(), ElementCount);
+    const QList<QGraphicsItem *> elements = scene.paperItem()->childItems();
     ItemManager::instance();
 
     std::vector<double> single;
@@ -61,7 +45,7 @@ int main(int argc, char **argv)
         scene.clearSelection();
         QCoreApplication::processEvents();
         timer.start();
-        texts.at(run % ElementCount)->setSelected(true);
+        elements.at(run % elements.size())->setSelected(true);
         single.push_back(timer.nsecsElapsed() / 1e6);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -76,9 +60,10 @@ int main(int argc, char **argv)
     }
 
     QTextStream out(stdout);
-    out << "panel for one text element: median " << median(single) << " ms over " << runs << " runs\n";
-    out << "select all of " << ElementCount << " texts: median " << median(all) << " ms over " << runs
+    out << "panel for one element: median " << BenchSupport::median(single) << " ms over " << runs
         << " runs\n";
+    out << "select all of " << elements.size() << " elements: median " << BenchSupport::median(all)
+        << " ms over " << runs << " runs\n";
     g_currentScene = nullptr;
     return 0;
 }
