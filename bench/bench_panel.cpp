@@ -52,9 +52,8 @@ int main(int argc, char **argv)
         scene.clearSelection();
         QCoreApplication::processEvents();
         timer.start();
-        emit scene.selectItemSignal();
-        // The panel for the whole selection is built when the loop turns.
-        QCoreApplication::processEvents();
+        // As the Select All command does it: one panel for the whole selection.
+        scene.changeSelectionAtOnce([&scene] { emit scene.selectItemSignal(); });
         all.push_back(timer.nsecsElapsed() / 1e6);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -60,15 +60,6 @@ GraphicsScene::GraphicsScene(QObject *parent)
     : QGraphicsScene(parent), m_undoStack(new QUndoStack(this))
 {
     connect(this, SIGNAL(selectionChanged()), this, SLOT(selectionChangedSlot()));
-    // Select All selects the elements one by one; connected before any
-    // element exists, this runs first and lets the panel be built once, for
-    // the whole selection, when the event loop next turns.
-    connect(this, &GraphicsScene::selectItemSignal, ItemManager::instance(), [] {
-        ItemManager::instance()->holdPanelRebuilds();
-        QMetaObject::invokeMethod(ItemManager::instance(),
-                                  [] { ItemManager::instance()->releasePanelRebuilds(); },
-                                  Qt::QueuedConnection);
-    });
 }
 
 GraphicsScene::~GraphicsScene()

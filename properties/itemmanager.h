@@ -74,8 +74,7 @@ public:
     void showItemProperties(const QList<QGraphicsItem *> &elements);
     // Between hold and release, requests to rebuild only mark the panel as
     // due; the last release rebuilds it once, for the current scene's
-    // selection. Select All changes the selection once per element and a
-    // content-source edit asks once per selected element.
+    // selection: a content-source edit asks once per selected element.
     void holdPanelRebuilds();
     void releasePanelRebuilds();
 

@@ -642,15 +642,20 @@ void TestItemProWidget::dataSourceOfSeveralElementsBuildsOnePanel()
 void TestItemProWidget::selectAllBuildsOnePanel()
 {
     PanelFixture fixture;
-    QList<BaseItem *> elements = fixture.addAll("text+text+rect");
-    QPointer<ItemProWidget> before = panel();
-    emit fixture.scene().selectItemSignal();
+    fixture.addAll("text+text+rect");
+    const auto panelsMade = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<ItemProWidget *>(widget) ? 1 : 0;
+        return count;
+    };
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int before = panelsMade();
+    // As the Select All command does it: every element selects itself, the
+    // panel follows once, for all three.
+    fixture.scene().changeSelectionAtOnce([&fixture] { emit fixture.scene().selectItemSignal(); });
     QCOMPARE(fixture.scene().selectedItems().size(), 3);
-    // Selecting element by element builds nothing yet ...
-    QCOMPARE(panel(), before.data());
-    QCoreApplication::processEvents();
-    // ... and the panel for all three comes when the loop turns.
-    QVERIFY(panel() != before.data());
+    QCOMPARE(panelsMade(), before + 1);
     QVERIFY(panel()->rowProperty("rect"));
     QVERIFY(!panel()->rowProperty("text"));
 }
