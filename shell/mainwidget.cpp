@@ -94,7 +94,7 @@ MainWidget::MainWidget(QWidget *parent)
 
     tabNames = QStringList{tr("Startup Page")};
 
-    g_dataManager = new DataManager();
+    adoptDataManager();
     createDataImportDialog();
 
     connect(g_dataManager, &DataManager::datapathChanged, foot, &FootWidget::setSqlstate);
@@ -132,6 +132,7 @@ MainWidget::MainWidget(QWidget *parent)
 MainWidget::~MainWidget()
 {
     delete dataImportDialog;
+    releaseDataManager();
     delete form;
 }
 
@@ -294,7 +295,13 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     view->setDragMode(QGraphicsView::RubberBandDrag);
     view->setMouseTracking(true);
 
-    auto *scene = new GraphicsScene();
+    // The scene goes with its view: closing the tab or the window frees both,
+    // and the current-scene global never outlives it.
+    auto *scene = new GraphicsScene(view);
+    connect(scene, &QObject::destroyed, [scene] {
+        if (g_currentScene == scene)
+            g_currentScene = nullptr;
+    });
     g_currentScene = scene;
     scene->setBackgroundBrush(QColor(QStringLiteral("#d8d8d8")));
     view->setScene(scene);
@@ -439,6 +446,10 @@ bool MainWidget::closeAllDocuments()
     for (int i = tabs->count() - 1; i >= 1; --i) {
         tabs->setCurrentIndex(i);
         action_close_triggered();
+        // Cancel (or a save that did not happen) ends the whole close: the
+        // user stopped it, so no further document is asked about.
+        if (tabs->count() > i)
+            break;
     }
     return tabs->count() == 1;
 }

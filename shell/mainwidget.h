@@ -255,12 +255,19 @@ private:
     void chooseBarcodeSymbology();
     // The first view of the current scene, or null.
     QGraphicsView *currentView() const;
-    // Closes the document tabs from the last one down; true when only the
-    // start page is left.
+    // Closes the document tabs from the last one down, stopping at the first
+    // one the user keeps open; true when only the start page is left.
     bool closeAllDocuments();
+    // The program's one data manager belongs to the first main window that
+    // needs it and passes to another one when that window goes.
+    void adoptDataManager();
+    void releaseDataManager();
 
     // Asks about unsaved changes of the current document; true when it may close.
     bool confirmCloseCurrentDocument();
+    // The tab whose document is the file at the path, however the path is
+    // spelt, other than the tab except; -1 when none.
+    int documentHolding(const QString &path, int except = -1) const;
     // Writes the current document to the path and makes it that document's file.
     bool writeDocument(int index, const QString &path);
     void exportCurrentLabel(const QString &title, const QString &filter, const QString &suffix);
