@@ -764,6 +764,9 @@ void ItemProWidget::variantPropertyValueChangedSlot(QtProperty *property, QVaria
 {
     const QString key = m_propertyKeys.value(property);
     const QList<QVariant> before = currentValues(property);
+    // Some values resize their elements as well (a longer barcode text, a
+    // picture keeping its proportions); undo puts the geometry back too.
+    const QList<QRectF> geometries = ItemsPropertyValueUndoCommand::geometriesOf(currentSelection());
 
     auto *manager = qobject_cast<RecordPropertyManager *>(sender());
     if (!manager || !managers().contains(manager))
@@ -777,5 +780,5 @@ void ItemProWidget::variantPropertyValueChangedSlot(QtProperty *property, QVaria
     const QList<QVariant> after = currentValues(property);
     if (g_currentScene)
         g_currentScene->undoStack()->push(
-            new ItemsPropertyValueUndoCommand(currentSelection(), key, before, after));
+            new ItemsPropertyValueUndoCommand(currentSelection(), key, before, after, geometries));
 }

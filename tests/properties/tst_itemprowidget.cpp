@@ -426,6 +426,14 @@ void TestItemProWidget::everyEditIsOneUndoStep_data()
                data.text = QStringList{"987654"};
                r.value = QVariant::fromValue(data);
            });
+    QTest::newRow("longer barcode text")
+        << "barcode" << "text" << change<ContentStruct>([](ContentStruct &r) {
+               TextDataStruct data = r.value.value<TextDataStruct>();
+               data.text = QStringList{"12345678901234567890123456"};
+               r.value = QVariant::fromValue(data);
+           });
+    QTest::newRow("barcode font size")
+        << "barcode" << "fontsize" << change<ComboBoxStruct>([](ComboBoxStruct &r) { r.currentText = "30"; });
     QTest::newRow("data source") << "text" << "datasource" << choice(BaseDatabase::Serial);
     QTest::newRow("serial direction")
         << "serial" << "addorsub" << change<TypeButtonStruct>([](TypeButtonStruct &r) { r.value = 1; });
@@ -454,6 +462,12 @@ void TestItemProWidget::everyEditIsOneUndoStep_data()
         << "richtext" << "richtextbutton"
         << change<RichTextButtonStruct>([](RichTextButtonStruct &r) { r.richtext = "<p><b>New</b></p>"; });
     const QString picture = m_picture;
+    QTest::newRow("picture file")
+        << "picture" << "imagewidget" << change<ImageWidgetStruct>([picture](ImageWidgetStruct &r) {
+               ImageEmbedStruct embed = r.value.value<ImageEmbedStruct>();
+               embed.image = picture;
+               r.value = QVariant::fromValue(embed);
+           });
     QTest::newRow("embed picture")
         << "picture" << "imagewidget" << change<ImageWidgetStruct>([](ImageWidgetStruct &r) {
                ImageEmbedStruct embed = r.value.value<ImageEmbedStruct>();
