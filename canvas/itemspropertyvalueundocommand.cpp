@@ -111,6 +111,7 @@ void ItemsPropertyValueUndoCommand::apply(const QVariantList &target, const QVar
         // After the value: the value's own resizing is what this undoes.
         if (i < geometries.size() && !geometries.at(i).isNull()) {
             const QRectF &g = geometries.at(i);
+            const BaseItem::GeometryRestore exact;
             moveAndResizeTo(element, g.topLeft() - element->pos(), g);
         }
     }

@@ -25,6 +25,8 @@ bool keyIs(const char *key, const char *name)
 }
 }
 
+int BaseItem::s_geometryRestores = 0;
+
 BaseItem::BaseItem(QGraphicsItem *parent)
     : QGraphicsObject(parent)
 {
@@ -267,7 +269,7 @@ void BaseItem::setH(double h)
         refreshContent();
     // A zoom is no edit: a text keeps its size in points rather than taking
     // one from its scaled height, which would drift with every step.
-    else if (m_itemtype == Text && !m_rescalingForZoom)
+    else if (m_itemtype == Text && !m_rescalingForZoom && s_geometryRestores == 0)
         setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
 }
 
