@@ -26,6 +26,9 @@
 #include "shell/toolbar.h"
 #include "web/loadbarcodejs.h"
 #include "web/loadfonticonjs.h"
+#include "web/loadloginjs.h"
+#include "web/loadrichtextjs.h"
+#include "web/loadtemplatejs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,9 +125,17 @@ MainWidget::MainWidget(QWidget *parent)
     // The bridges start loading their pages now, so that the barcode page is
     // ready by the time the first barcode is drawn.
     LoadBarcodeJS::instance();
-    QWebView *picker = LoadFontIconJS::instance()->webView;
+    LoadRichTextJS::instance()->webView->setContextMenuPolicy(Qt::NoContextMenu);
+    LoadTemplateJS::instance();
+    LoadFontIconJS *icons = LoadFontIconJS::instance();
+    QWebView *picker = icons->webView;
     picker->setParent(this);
     picker->hide();
+    connect(icons, &LoadFontIconJS::createFontIconSignal, this, &MainWidget::fontIconAction_triggered,
+            Qt::UniqueConnection);
+    QWebView *login = LoadLoginJS::instance()->webView;
+    login->setParent(this);
+    login->hide();
 
     ItemManager::instance();
 }

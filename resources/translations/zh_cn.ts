@@ -176,6 +176,7 @@
 <message><source>Rich Text Editor</source><translation>富文本编辑器</translation></message>
 <message><source>Confirm</source><translation>确定</translation></message>
 <message><source>Cancel</source><translation>取消</translation></message>
+<message><source>The document has been modified. Do you want to save the changes?</source><translation>文档已修改，是否保存更改？</translation></message>
 </context>
 <context><name>ItemManager</name>
 <message><source>Type</source><translation>类型</translation></message>
@@ -424,5 +425,26 @@
 <context><name>GraphicsScene</name>
 <message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
 <message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
+<context>
+    <name>LoadRichTextJS</name>
+    <message><source>Default Font</source><translation>默认字体</translation></message>
+    <message><source>Font</source><translation>字体</translation></message>
+    <message><source>Font Size</source><translation>字号</translation></message>
+    <message><source>Bold</source><translation>加粗</translation></message>
+    <message><source>Italic</source><translation>倾斜</translation></message>
+    <message><source>Underline</source><translation>下划线</translation></message>
+    <message><source>Strikethrough</source><translation>删除线</translation></message>
+    <message><source>Text Color</source><translation>文字颜色</translation></message>
+    <message><source>Background Color</source><translation>背景颜色</translation></message>
+    <message><source>Alignment</source><translation>对齐方式</translation></message>
+    <message><source>Numbered List</source><translation>编号列表</translation></message>
+    <message><source>Bulleted List</source><translation>项目符号列表</translation></message>
+    <message><source>Clear Formatting</source><translation>清除格式</translation></message>
+</context>
+<context>
+    <name>LoadTemplateJS</name>
+    <message><source>The template could not be downloaded.</source><translation>无法下载该模板。</translation></message>
+    <message><source>The template is not a label file!</source><translation>该模板不是标签文件！</translation></message>
 </context>
 </TS>
