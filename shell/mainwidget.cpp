@@ -142,6 +142,13 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    // The document scenes go with their views after this body has run, when
+    // this object is no longer a MainWidget: their undo stacks report the
+    // clearing of their history on the way and must find nobody listening.
+    for (GraphicsScene *scene : findChildren<GraphicsScene *>()) {
+        scene->disconnect(this);
+        scene->undoStack()->disconnect(this);
+    }
     delete dataImportDialog;
     releaseDataManager();
     delete form;
@@ -654,20 +661,14 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The commands behind these slots are the print job and the option,
-// feedback, About and update dialogs; the dispatch already reaches them.
-void MainWidget::multiPrint() {}
+// The commands behind these slots are the option, feedback, About and
+// update dialogs; the dispatch already reaches them.
 void MainWidget::action_option_triggered() {}
 void MainWidget::action_feedback_triggered() {}
 void MainWidget::action_aboutLorvex_triggered() {}
 void MainWidget::action_versionUpdate_triggered()
 {
     emit checkupdate();
-}
-
-void MainWidget::printProperty(WId owner)
-{
-    Q_UNUSED(owner)
 }
 
 void MainWidget::setPrinterDefalt(const QString &name)

@@ -105,6 +105,11 @@ public:
     void applyDocumentActionStates(bool modified);
     void setDatabaseActions(bool on);
 
+    // The serial text at a position (from 1) of a run of count labels that
+    // starts at the digits start.
+    static QString serialValueAt(int addorsub, int interval, int repeat, int count, const QString &start,
+                                 int position);
+
     void applyPaperProperties(const PaperParams &params);
     void setPaperRotation(QObject *paper, int rotate);
 
@@ -235,6 +240,11 @@ public slots:
     void databaseUpdate();
     void deleteRecord();
     void databaseSlot();
+
+    // The print job and the remembered serial numbers (shell/mainwidgetprint.cpp).
+    void printRecord(int printed);
+    // A print job that could not start or stopped half way.
+    void printFailedSlot(const QString &message);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

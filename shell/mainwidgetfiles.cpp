@@ -114,37 +114,7 @@ bool writePdf(const QString &path, const QImage &image, const PaperItem *paper)
 
 void MainWidget::createPrintScene(const PaperParams &params)
 {
-    // The view of an earlier job that no preview dialog took would otherwise
-    // stay behind with its scene for the rest of the run.
-    if (g_printScene) {
-        for (QGraphicsView *view : g_printScene->views()) {
-            if (!view->parentWidget())
-                view->deleteLater();
-        }
-    }
-
-    auto *view = new QGraphicsView();
-    view->setDragMode(QGraphicsView::ScrollHandDrag);
-    view->setResizeAnchor(QGraphicsView::AnchorViewCenter);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setMouseTracking(true);
-
-    auto *scene = new PrintScene();
-    scene->setBackgroundBrush(QBrush(Qt::gray));
-    view->setScene(scene);
-    // The scene goes with its view, and the global never outlives the scene.
-    connect(view, &QObject::destroyed, scene, &QObject::deleteLater);
-    connect(scene, &QObject::destroyed, this, [scene] {
-        if (g_printScene == scene)
-            g_printScene = nullptr;
-    });
-    g_printScene = scene;
-
-    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
-    scene->setSceneRect(rect);
-    view->centerOn(rect.center());
-    scene->createPaper(params);
+    PrintScene::createForPrint(params);
 }
 
 // ---- opening -----------------------------------------------------------

@@ -92,6 +92,8 @@
 <message><source>Do you want to save the file?</source><translation>是否保存文件？</translation></message>
 <message><source>Label:</source><translation>标签：</translation></message>
 <message><source>Location:</source><translation>位置：</translation></message>
+<message><source>File Name:</source><translation>文件名：</translation></message>
+<message><source>Printing failed: %1</source><translation>打印失败：%1</translation></message>
 </context>
 <context><name>ListViewToolButton</name>
 <message><source>New</source><translation>新建</translation></message>
@@ -446,5 +448,45 @@
     <name>LoadTemplateJS</name>
     <message><source>The template could not be downloaded.</source><translation>无法下载该模板。</translation></message>
     <message><source>The template is not a label file!</source><translation>该模板不是标签文件！</translation></message>
+</context>
+<context><name>PrintManagement</name>
+<message><source>Print Preview</source><translation>打印预览</translation></message>
+<message><source>Printer</source><translation>打印机</translation></message>
+<message><source>Interface:USB1</source><translation>接口：USB1</translation></message>
+<message><source>Property</source><translation>属性</translation></message>
+<message><source>Setting</source><translation>设置</translation></message>
+<message><source>Number</source><translation>打印数量</translation></message>
+<message><source>Repeat</source><translation>重复份数</translation></message>
+<message><source>Update variable data after printing</source><translation>打印后更新可变数据</translation></message>
+<message><source>Advanced Setup</source><translation>高级设置</translation></message>
+<message><source>Print</source><translation>打印</translation></message>
+<message><source>Help</source><translation>帮助</translation></message>
+<message><source>Close</source><translation>关闭</translation></message>
+<message><source>File Name: Label Preview A1</source><translation>文件名：标签预览 A1</translation></message>
+<message><source>Size 40 * 30</source><translation>尺寸 40 * 30</translation></message>
+<message><source>Label Size: </source><translation>标签尺寸：</translation></message>
+<message><source>More Pages</source><translation>多页</translation></message>
+<message><source>Zoom In</source><translation>放大</translation></message>
+<message><source>Zoom Out</source><translation>缩小</translation></message>
+<message><source>Fit</source><translation>适应窗口</translation></message>
+<message><source>First</source><translation>首条</translation></message>
+<message><source>Previous</source><translation>上一条</translation></message>
+<message><source>Next</source><translation>下一条</translation></message>
+<message><source>Last</source><translation>末条</translation></message>
+<message><source>Printer driver not loaded</source><translation>未加载打印机驱动</translation></message>
+<message><source>Total</source><translation>共</translation></message>
+<message><source>Page</source><translation>页</translation></message>
+</context>
+<context><name>PrinterProperties</name>
+<message><source>Printer Properties</source><translation>打印机属性</translation></message>
+<message><source>Printer: %1</source><translation>打印机：%1</translation></message>
+<message><source>Confirm</source><translation>确定</translation></message>
+<message><source>Cancel</source><translation>取消</translation></message>
+</context>
+<context><name>CupsQueue</name>
+<message><source>The printer &quot;%1&quot; is not installed.</source><translation>打印机“%1”未安装。</translation></message>
+<message><source>The printer &quot;%1&quot; does not accept jobs.</source><translation>打印机“%1”不接受打印任务。</translation></message>
+<message><source>The printer &quot;%1&quot; is stopped.</source><translation>打印机“%1”已停止。</translation></message>
+<message><source>The printer &quot;%1&quot; refused the job: %2</source><translation>打印机“%1”拒绝了打印任务：%2</translation></message>
 </context>
 </TS>
