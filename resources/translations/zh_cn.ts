@@ -485,4 +485,63 @@
 <message><source>The printer &quot;%1&quot; is stopped.</source><translation>打印机“%1”已停止。</translation></message>
 <message><source>The printer &quot;%1&quot; refused the job: %2</source><translation>打印机“%1”拒绝了打印任务：%2</translation></message>
 </context>
+<context><name>ItemManager</name>
+<message><source>Type</source><translation>类型</translation></message>
+<message><source>Width</source><translation>线宽</translation></message>
+<message><source>Fill</source><translation>填充</translation></message>
+<message><source>Repeat</source><translation>重复</translation></message>
+<message><source>Interval</source><translation>间隔</translation></message>
+<message><source>Preview</source><translation>预览</translation></message>
+<message><source>Keyboard Input</source><translation>键盘输入</translation></message>
+<message><source>Prompt Name</source><translation>提示名称</translation></message>
+<message><source>Memory</source><translation>记忆</translation></message>
+<message><source>Format</source><translation>格式</translation></message>
+<message><source>Year Offset</source><translation>年偏移</translation></message>
+<message><source>Month Offset</source><translation>月偏移</translation></message>
+<message><source>Day Offset</source><translation>日偏移</translation></message>
+<message><source>Hour Offset</source><translation>时偏移</translation></message>
+<message><source>Minute Offset</source><translation>分偏移</translation></message>
+<message><source>Second Offset</source><translation>秒偏移</translation></message>
+<message><source>Font</source><translation>字体</translation></message>
+<message><source>Browse</source><translation>浏览</translation></message>
+<message><source>Font Size</source><translation>字号</translation></message>
+<message><source>Font Style</source><translation>字形</translation></message>
+<message><source>BarCode</source><translation>条形码</translation></message>
+<message><source>QRCode</source><translation>二维码</translation></message>
+<message><source>Align</source><translation>对齐</translation></message>
+<message><source>Mark Content</source><translation>掩码内容</translation></message>
+<message><source>Mark Characters</source><translation>掩码字符</translation></message>
+<message><source>Additional Code</source><translation>附加码</translation></message>
+<message><source>Article Landing</source><translation>隐藏落地</translation></message>
+<message><source>Additional Type</source><translation>附加类型</translation></message>
+<message><source>Text</source><translation>文本</translation></message>
+<message><source>Radius</source><translation>圆角</translation></message>
+<message><source>Mirror Black</source><translation>镜像反白</translation></message>
+<message><source>Word Spacing</source><translation>字间距</translation></message>
+<message><source>Line Spacing</source><translation>行间距</translation></message>
+<message><source>Position</source><translation>位置</translation></message>
+<message><source>Rotate</source><translation>旋转</translation></message>
+<message><source>Location</source><translation>旋转中心</translation></message>
+<message><source>Position Size</source><translation>位置尺寸</translation></message>
+<message><source>Rich Text</source><translation>富文本</translation></message>
+<message><source>No</source><translation>无</translation></message>
+<message><source>Solid</source><translation>实心</translation></message>
+<message><source>Constant</source><translation>固定内容</translation></message>
+<message><source>Database</source><translation>数据库</translation></message>
+<message><source>Serial</source><translation>序列号</translation></message>
+<message><source>Date</source><translation>日期</translation></message>
+<message><source>Time</source><translation>时间</translation></message>
+<message><source>Two Additional Codes</source><translation>两位附加码</translation></message>
+<message><source>Below The BarCode</source><translation>条码下方</translation></message>
+<message><source>Above The BarCode</source><translation>条码上方</translation></message>
+</context>
+<context><name>ItemProWidget</name>
+<message><source>Rich Text</source><translation>富文本</translation></message>
+<message><source>Image</source><translation>图片</translation></message>
+<message><source>Style</source><translation>样式</translation></message>
+<message><source>Content</source><translation>内容</translation></message>
+<message><source>BarCode</source><translation>条形码</translation></message>
+<message><source>Font Style</source><translation>字体样式</translation></message>
+<message><source>Position Size</source><translation>位置尺寸</translation></message>
+</context>
 </TS>
