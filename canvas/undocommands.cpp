@@ -21,6 +21,13 @@ void markDocumentModified()
         g_mainWidget->setActionStates({{ActionCode::Save, true}});
 }
 
+void moveAndResizeTo(BaseItem *element, const QPointF &offset, const QRectF &target)
+{
+    element->moveAndResize(offset.x(), offset.y(), target.width(), target.height());
+    if (element->pos() != target.topLeft())
+        element->setPos(target.topLeft());
+}
+
 // ---- DetachedElements --------------------------------------------------------
 
 DetachedElements::DetachedElements(const QList<BaseItem *> &items, const QList<int> &zValues,
@@ -186,7 +193,7 @@ void MoveItemsUndoCommand::apply(const QList<QRectF> &target, const QList<QRectF
         const QRectF &f = other.at(i);
         // The recorded offsets are scene offsets; they go on unturned, the
         // way the drag that produced them moved the element.
-        m_items.at(i)->moveAndResize(t.x() - f.x(), t.y() - f.y(), t.width(), t.height());
+        moveAndResizeTo(m_items.at(i), QPointF(t.x() - f.x(), t.y() - f.y()), t);
     }
     markDocumentModified();
 }

@@ -158,24 +158,43 @@ private:
 // One named property, or composite panel row, set on several elements at once,
 // with each element's own value before and after. The values are parallel to
 // the elements; composite rows carry the panel's value records.
+//
+// Setting some properties resizes the element as well (a larger font grows a
+// barcode to its new minimum size, a text's height follows its font size).
+// An edit that may do so passes the elements' geometries from before it
+// (geometriesOf, taken before the edit); the command then takes those after
+// it too and restores each element's geometry after its value, so undo gives
+// back the element as it was, not only the value.
 class ItemsPropertyValueUndoCommand : public QUndoCommand
 {
 public:
     ItemsPropertyValueUndoCommand(const QList<QGraphicsItem *> &items, const QString &name,
-                                  const QVariantList &oldValues, const QVariantList &newValues);
+                                  const QVariantList &oldValues, const QVariantList &newValues,
+                                  const QList<QRectF> &oldGeometries = QList<QRectF>());
     ~ItemsPropertyValueUndoCommand() override;
     void undo() override;
     void redo() override;
 
+    // Position in the parent and (w, h) of each element; an empty rectangle
+    // for an item that is no element.
+    static QList<QRectF> geometriesOf(const QList<QGraphicsItem *> &items);
+
 private:
-    void apply(const QVariantList &target, const QVariantList &other);
+    void apply(const QVariantList &target, const QVariantList &other, const QList<QRectF> &geometries);
 
     QList<QGraphicsItem *> m_items;
     QString m_name;
     QVariantList m_oldValues;
     QVariantList m_newValues;
+    QList<QRectF> m_oldGeometries;
+    QList<QRectF> m_newGeometries;
     bool m_undone = false;
 };
+
+// Moves and resizes an element by a recorded offset, then puts it at the
+// recorded position itself: an offset added and taken away again leaves
+// rounding noise behind (a label written as l="-0.00").
+void moveAndResizeTo(BaseItem *element, const QPointF &offset, const QRectF &target);
 
 // Enables Save, the document's modified mark; nothing without a main window.
 void markDocumentModified();

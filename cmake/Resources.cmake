@@ -14,7 +14,9 @@ endif()
 set(_npm ${PROJECT_SOURCE_DIR}/node_modules)
 set(_web_components
   "barcode/JsBarcode.all.min.js=${_npm}/jsbarcode/dist/JsBarcode.all.min.js"
-  "js/jquery.min.js=${_npm}/jquery/dist/jquery.min.js")
+  "js/jquery.min.js=${_npm}/jquery/dist/jquery.min.js"
+  "xeditor/quill.min.js=${_npm}/quill/dist/quill.min.js"
+  "xeditor/quill.snow.css=${_npm}/quill/dist/quill.snow.css")
 
 set(_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
 foreach(f IN LISTS _resource_files)

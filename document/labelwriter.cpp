@@ -10,6 +10,12 @@
 #include <QVector>
 #include <QXmlStreamWriter>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "canvas/graphicsscene.h"
 #include "canvas/paperitem.h"
 #include "items/baseitem.h"
@@ -17,6 +23,28 @@
 #include "items/itemattributes.h"
 
 namespace {
+
+// Whether the system holds every byte of the text in the file: synced to the
+// device where the system can sync, and of the size the text must give.
+bool reachedDisk(QSaveFile &file, const QByteArray &text)
+{
+    qint64 expected = text.size();
+#ifdef Q_OS_WIN
+    expected += text.count('\n'); // text mode writes CR LF
+#endif
+#ifdef Q_OS_UNIX
+    // A file system that only finds out at write-back that it is full
+    // reports it here.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return false;
+    struct stat written;
+    if (::fstat(file.handle(), &written) != 0)
+        return false;
+    return qint64(written.st_size) == expected;
+#else
+    return file.size() == expected;
+#endif
+}
 
 // Characters XML 1.0 cannot carry, not even as references. A text pasted from
 // elsewhere may hold control characters; written as they are, they would make
@@ -163,12 +191,17 @@ bool IOManager::saveLabelFile(const QString &path)
 
     // Written beside the old file and renamed over it at the end, so a full
     // disk or a lost folder never leaves a half-written label behind.
+    // QSaveFile alone is not enough: a text shorter than its write buffer is
+    // only handed to the system when commit() closes the file, and commit()
+    // then renames even though that last write failed (an empty label file
+    // on a full disk). Every byte is therefore pushed out and counted here
+    // first, and the rename happens only after the system holds them all.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    if (file.write(text) != text.size()) {
+    if (file.write(text) != text.size() || !file.flush() || !reachedDisk(file, text)) {
         file.cancelWriting();
-        return false;
+        return false; // the temporary file goes with `file`
     }
     return file.commit();
 }

@@ -8,6 +8,10 @@ BaseGraph::BaseGraph(QGraphicsItem *parent)
 
 void BaseGraph::setLinetype(int linetype)
 {
+    // A stored value outside the five outlines (a damaged or hand-made
+    // label) draws as the nearest one; pen styles beyond them are no
+    // outlines, and the style number must not overflow.
+    linetype = qBound(0, linetype, kLastLinetype);
     if (m_linetype == linetype)
         return;
     m_linetype = linetype;

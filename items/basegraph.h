@@ -55,6 +55,8 @@ protected:
     QList<const char *> m_attributeNames;
 
 private:
+    // Qt::DashDotDotLine - 1.
+    static constexpr int kLastLinetype = 4;
     int m_linetype = 0;
     double m_linewidth = 0.2;
 };

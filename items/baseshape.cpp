@@ -7,6 +7,9 @@ BaseShape::BaseShape(QGraphicsItem *parent)
 
 void BaseShape::setPattern(int pattern)
 {
+    // Brush styles beyond the patterns are gradients and textures, which a
+    // shape has none of: a stored value outside reads as the nearest pattern.
+    pattern = qBound(0, pattern, int(Qt::DiagCrossPattern));
     if (m_pattern == pattern)
         return;
     m_pattern = pattern;

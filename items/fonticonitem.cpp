@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "items/elementsupport.h"
+#include "items/picturereader.h"
 #include "items/itemattributes.h"
 
 FontIconItem::FontIconItem(QGraphicsItem *parent)
@@ -17,7 +18,7 @@ void FontIconItem::setFonticon(const QByteArray &fonticon)
     m_fonticon = fonticon;
     // Decoded once here rather than at every paint; the whole scene is
     // repainted at every mouse move.
-    m_picture = QImage::fromData(QByteArray::fromBase64(fonticon));
+    m_picture = PictureReader::fromBase64(fonticon);
     emit fonticonChanged(fonticon);
 }
 

@@ -3,13 +3,13 @@
 #include "document/creationrecords.h"
 #include "items/constants.h"
 #include "items/elementsupport.h"
+#include "items/picturereader.h"
 #include "items/itemattributes.h"
 #include "shell/mainwidget.h"
 
 #include <QBuffer>
 #include <QFileDialog>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -20,13 +20,9 @@ bool s_linkedFilesReadable = true;
 
 QImage loadFile(const QString &path)
 {
-    // An embedded picture without a file of its own stores an empty path.
-    if (path.isEmpty())
-        return QImage();
-    // The format comes from the contents, whatever the file's name says.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    // An embedded picture without a file of its own stores an empty path;
+    // a path naming a device or a pipe reads nothing.
+    return PictureReader::fromFile(path);
 }
 
 QByteArray encodePicture(const QImage &picture)
@@ -82,7 +78,7 @@ QByteArray ImageItem::encodeImageFile(const QString &path)
 
 QImage ImageItem::decodeImage(const QByteArray &base64)
 {
-    return QImage::fromData(QByteArray::fromBase64(base64));
+    return PictureReader::fromBase64(base64);
 }
 
 void ImageItem::setLinkedFilesReadable(bool readable)

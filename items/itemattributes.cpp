@@ -343,7 +343,10 @@ QString ItemAttributes::fileText(const ItemAttribute &attribute, const QVariant 
 {
     if (attribute.unit == Unit::Millimetre) {
         const double px = held.toDouble();
-        return QString::number(paper ? UnitConversion::pxToMm(px, paper) : UnitConversion::pxToMm(px), 'f', 2);
+        const QString text =
+            QString::number(paper ? UnitConversion::pxToMm(px, paper) : UnitConversion::pxToMm(px), 'f', 2);
+        // A position a hair left of the edge is at the edge: no "-0.00".
+        return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
     }
     switch (attribute.kind) {
     case Kind::Integer:

@@ -5,11 +5,15 @@
 
 #include "canvas/paperitem.h"
 #include "items/elementsupport.h"
+#include "items/imageitem.h"
 #include "items/itemattributes.h"
 
 RichTextItem::RichTextItem(QGraphicsItem *parent)
     : BaseItem(parent)
 {
+    // Elements of a label read from downloaded bytes are built while linked
+    // files are switched off; their HTML then reads no local file either.
+    m_document.setLocalFilesReadable(ImageItem::linkedFilesReadable());
 }
 
 void RichTextItem::setRichtext(const QString &richtext)
@@ -53,7 +57,7 @@ void RichTextItem::paintContent(QPainter *painter)
     // or width: the whole scene is repainted at every mouse move.
     const QString html = displayedHtml();
     if (html != m_laidOutHtml) {
-        m_document.setHtml(html);
+        m_document.setLabelHtml(html);
         m_laidOutHtml = html;
     }
     if (m_document.pageSize() != r.size())

@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QString>
-#include <QTextDocument>
 
 #include "document/creationrecords.h"
 #include "items/baseitem.h"
+#include "items/richtextdocument.h"
 
 class RichTextItem : public BaseItem
 {
@@ -35,10 +35,14 @@ public slots:
 signals:
     void richtextChanged(const QString &richtext);
 
+public:
+    // The layout, for tests of what is shown.
+    const RichTextDocument &layout() const { return m_document; }
+
 private:
     QString m_richtext;
     QList<const char *> m_attributeNames;
     // The last laid-out text.
-    QTextDocument m_document;
+    RichTextDocument m_document;
     QString m_laidOutHtml;
 };

@@ -71,6 +71,10 @@ QString TextItem::shownLine() const
 {
     QString line = text().join(QString());
     line.remove(QLatin1Char('\n'));
+    // One line of a label holds far fewer characters; a longer text (a
+    // damaged label, a runaway data column) shows its beginning, while the
+    // element keeps and saves the whole text.
+    line.truncate(kMaxShownCharacters);
     return line.isEmpty() ? g_defaultText : line;
 }
 
@@ -82,12 +86,14 @@ QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 
 QSizeF TextItem::textSize(const QString &text)
 {
-    return sizeIn(elementFont(fontsize()), text);
+    // Measured as far as it is drawn.
+    return sizeIn(elementFont(fontsize()), text.left(kMaxShownCharacters));
 }
 
 QSizeF TextItem::minimumSize()
 {
     QString line = text().join(QString());
+    line.truncate(kMaxShownCharacters);
     if (line.isEmpty())
         line = g_defaultText;
     return sizeIn(elementFont(g_minFontSize), line);

@@ -75,7 +75,10 @@ private:
     QFont elementFont(double points) const;
     // The text's advance in the font, and the font's height in scene pixels.
     static QSizeF sizeIn(const QFont &font, const QString &text);
+    // The line drawn: the text without line breaks, at most
+    // kMaxShownCharacters of it, or the default text.
     QString shownLine() const;
+    static constexpr int kMaxShownCharacters = 500;
 
     double m_fontletterspacing = 0.0;
     double m_linespacing = 1.0;

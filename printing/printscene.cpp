@@ -2,8 +2,10 @@
 
 #include "canvas/paperitem.h"
 #include "document/creationrecords.h"
+#include "items/constants.h"
 #include "items/unitconversion.h"
 
+#include <QBrush>
 #include <QGraphicsView>
 #include <QTransform>
 
@@ -28,6 +30,42 @@ void PrintScene::createPaper(const PaperParams &params)
     m_paper = new PaperItem;
     addItem(m_paper);
     m_paper->setPaperProperties(params);
+}
+
+PrintScene *PrintScene::createForPrint(const PaperParams &params)
+{
+    // The view of an earlier job that no preview dialog took would otherwise
+    // stay behind with its scene for the rest of the run.
+    if (g_printScene) {
+        for (QGraphicsView *view : g_printScene->views()) {
+            if (!view->parentWidget())
+                view->deleteLater();
+        }
+    }
+
+    auto *view = new QGraphicsView();
+    view->setDragMode(QGraphicsView::ScrollHandDrag);
+    view->setResizeAnchor(QGraphicsView::AnchorViewCenter);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setMouseTracking(true);
+
+    auto *scene = new PrintScene();
+    scene->setBackgroundBrush(QBrush(Qt::gray));
+    view->setScene(scene);
+    // The scene goes with its view, and the global never outlives the scene.
+    QObject::connect(view, &QObject::destroyed, scene, &QObject::deleteLater);
+    QObject::connect(scene, &QObject::destroyed, [scene] {
+        if (g_printScene == scene)
+            g_printScene = nullptr;
+    });
+    g_printScene = scene;
+
+    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
+    scene->setSceneRect(rect);
+    view->centerOn(rect.center());
+    scene->createPaper(params);
+    return scene;
 }
 
 void PrintScene::setZoom(double z)

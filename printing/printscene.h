@@ -19,6 +19,9 @@ public:
     // Creates the print paper, adds it to the scene and applies the values;
     // every print element becomes a child of it.
     void createPaper(const PaperParams &params);
+    // Makes a new print scene with its view and paper and makes it
+    // g_printScene; the view of an earlier job that no dialog took goes.
+    static PrintScene *createForPrint(const PaperParams &params);
     PaperItem *paper() const { return m_paper; }
     double zoom() const { return m_zoom; }
 

@@ -24,8 +24,13 @@
 #include "shell/loginwidget.h"
 #include "shell/maintitlewidget.h"
 #include "shell/toolbar.h"
+#include "web/updatewidget.h"
+#include "web/versionmanager.h"
 #include "web/loadbarcodejs.h"
 #include "web/loadfonticonjs.h"
+#include "web/loadloginjs.h"
+#include "web/loadrichtextjs.h"
+#include "web/loadtemplatejs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,11 +95,12 @@ MainWidget::MainWidget(QWidget *parent)
         g_recentFiles.erase(g_recentFiles.begin() + kRecentFilesLimit, g_recentFiles.end());
     rebuildRecentFileActions();
 
+    VersionManager::instance()->loadVersion();
     form->mainTitleWidget->setTitleVersion(g_version);
 
     tabNames = QStringList{tr("Startup Page")};
 
-    g_dataManager = new DataManager();
+    adoptDataManager();
     createDataImportDialog();
 
     connect(g_dataManager, &DataManager::datapathChanged, foot, &FootWidget::setSqlstate);
@@ -117,21 +123,40 @@ MainWidget::MainWidget(QWidget *parent)
 
     createShortcuts();
 
+    createUpdateWindow();
+
     setDatabaseActions(false);
 
     // The bridges start loading their pages now, so that the barcode page is
     // ready by the time the first barcode is drawn.
     LoadBarcodeJS::instance();
-    QWebView *picker = LoadFontIconJS::instance()->webView;
+    LoadRichTextJS::instance()->webView->setContextMenuPolicy(Qt::NoContextMenu);
+    LoadTemplateJS::instance();
+    LoadFontIconJS *icons = LoadFontIconJS::instance();
+    QWebView *picker = icons->webView;
     picker->setParent(this);
     picker->hide();
+    connect(icons, &LoadFontIconJS::createFontIconSignal, this, &MainWidget::fontIconAction_triggered,
+            Qt::UniqueConnection);
+    QWebView *login = LoadLoginJS::instance()->webView;
+    login->setParent(this);
+    login->hide();
 
     ItemManager::instance();
 }
 
 MainWidget::~MainWidget()
 {
+    delete updateWindow;
+    // The document scenes go with their views after this body has run, when
+    // this object is no longer a MainWidget: their undo stacks report the
+    // clearing of their history on the way and must find nobody listening.
+    for (GraphicsScene *scene : findChildren<GraphicsScene *>()) {
+        scene->disconnect(this);
+        scene->undoStack()->disconnect(this);
+    }
     delete dataImportDialog;
+    releaseDataManager();
     delete form;
 }
 
@@ -294,7 +319,13 @@ void MainWidget::createLabelTab(int fromFile, const PaperParams &params, const Q
     view->setDragMode(QGraphicsView::RubberBandDrag);
     view->setMouseTracking(true);
 
-    auto *scene = new GraphicsScene();
+    // The scene goes with its view: closing the tab or the window frees both,
+    // and the current-scene global never outlives it.
+    auto *scene = new GraphicsScene(view);
+    connect(scene, &QObject::destroyed, [scene] {
+        if (g_currentScene == scene)
+            g_currentScene = nullptr;
+    });
     g_currentScene = scene;
     scene->setBackgroundBrush(QColor(QStringLiteral("#d8d8d8")));
     view->setScene(scene);
@@ -439,6 +470,10 @@ bool MainWidget::closeAllDocuments()
     for (int i = tabs->count() - 1; i >= 1; --i) {
         tabs->setCurrentIndex(i);
         action_close_triggered();
+        // Cancel (or a save that did not happen) ends the whole close: the
+        // user stopped it, so no further document is asked about.
+        if (tabs->count() > i)
+            break;
     }
     return tabs->count() == 1;
 }
@@ -636,21 +671,6 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The commands behind these slots are the print job and the option,
-// feedback, About and update dialogs; the dispatch already reaches them.
-void MainWidget::multiPrint() {}
-void MainWidget::action_option_triggered() {}
-void MainWidget::action_feedback_triggered() {}
-void MainWidget::action_aboutLorvex_triggered() {}
-void MainWidget::action_versionUpdate_triggered()
-{
-    emit checkupdate();
-}
-
-void MainWidget::printProperty(WId owner)
-{
-    Q_UNUSED(owner)
-}
 
 void MainWidget::setPrinterDefalt(const QString &name)
 {

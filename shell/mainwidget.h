@@ -105,6 +105,11 @@ public:
     void applyDocumentActionStates(bool modified);
     void setDatabaseActions(bool on);
 
+    // The serial text at a position (from 1) of a run of count labels that
+    // starts at the digits start.
+    static QString serialValueAt(int addorsub, int interval, int repeat, int count, const QString &start,
+                                 int position);
+
     void applyPaperProperties(const PaperParams &params);
     void setPaperRotation(QObject *paper, int rotate);
 
@@ -196,13 +201,8 @@ public slots:
     void action_blackground_triggered();
     void action_group_triggered();
 
-    // Commands the dispatch reaches whose work lies with the print job and
-    // the option, feedback, About and update dialogs.
+    // The print job, which the dispatch already reaches.
     void multiPrint();
-    void action_option_triggered();
-    void action_feedback_triggered();
-    void action_aboutLorvex_triggered();
-    void action_versionUpdate_triggered();
 
     void action_open_triggered();
     void openRecentFileSlot(QAction *action);
@@ -214,6 +214,13 @@ public slots:
     void action_saveaspdf_triggered();
     void action_exit_triggered();
     void mouseMovePosSlot(QPointF pos);
+
+    // The option, About, feedback and version-update commands (shell/mainwidgetonline.cpp).
+    void action_option_triggered();
+    void optionDialogSaveSlot(const QMap<QString, int> &settings);
+    void action_aboutLorvex_triggered();
+    void action_feedback_triggered();
+    void action_versionUpdate_triggered();
 
     void action_close_triggered();
     void tabWidget_currentChanged(int index);
@@ -236,6 +243,11 @@ public slots:
     void deleteRecord();
     void databaseSlot();
 
+    // The print job and the remembered serial numbers (shell/mainwidgetprint.cpp).
+    void printRecord(int printed);
+    // A print job that could not start or stopped half way.
+    void printFailedSlot(const QString &message);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -246,6 +258,8 @@ private:
     void createShortcuts();
     // Makes the data import dialog and wires it to the data manager.
     void createDataImportDialog();
+    // Makes the hidden update window, which asks for the newest version at once.
+    void createUpdateWindow();
     // Inserts elements of the given type with the next press on the canvas.
     void startInsertMode(int itemType, int cursorIndex);
     // Runs a command of a dispatch table.
@@ -255,12 +269,19 @@ private:
     void chooseBarcodeSymbology();
     // The first view of the current scene, or null.
     QGraphicsView *currentView() const;
-    // Closes the document tabs from the last one down; true when only the
-    // start page is left.
+    // Closes the document tabs from the last one down, stopping at the first
+    // one the user keeps open; true when only the start page is left.
     bool closeAllDocuments();
+    // The program's one data manager belongs to the first main window that
+    // needs it and passes to another one when that window goes.
+    void adoptDataManager();
+    void releaseDataManager();
 
     // Asks about unsaved changes of the current document; true when it may close.
     bool confirmCloseCurrentDocument();
+    // The tab whose document is the file at the path, however the path is
+    // spelt, other than the tab except; -1 when none.
+    int documentHolding(const QString &path, int except = -1) const;
     // Writes the current document to the path and makes it that document's file.
     bool writeDocument(int index, const QString &path);
     void exportCurrentLabel(const QString &title, const QString &filter, const QString &suffix);

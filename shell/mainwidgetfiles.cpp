@@ -20,6 +20,7 @@
 #include "shell/messagewidget.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -53,6 +54,21 @@ QString documentNameOf(const QString &path)
 {
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     return fileName.left(fileName.indexOf(QLatin1Char('.')));
+}
+
+// One spelling for every path of a file: "d/./x.lvz", "d//x.lvz" and a path
+// through a link to the folder all name the same file. A file that does not
+// exist yet is named by its folder's canonical path.
+QString canonicalPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = info.absoluteDir().canonicalPath();
+    if (!folder.isEmpty())
+        return folder + QLatin1Char('/') + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 // Runs the file dialog; start is a folder or a proposed file. A name typed
@@ -98,37 +114,7 @@ bool writePdf(const QString &path, const QImage &image, const PaperItem *paper)
 
 void MainWidget::createPrintScene(const PaperParams &params)
 {
-    // The view of an earlier job that no preview dialog took would otherwise
-    // stay behind with its scene for the rest of the run.
-    if (g_printScene) {
-        for (QGraphicsView *view : g_printScene->views()) {
-            if (!view->parentWidget())
-                view->deleteLater();
-        }
-    }
-
-    auto *view = new QGraphicsView();
-    view->setDragMode(QGraphicsView::ScrollHandDrag);
-    view->setResizeAnchor(QGraphicsView::AnchorViewCenter);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setMouseTracking(true);
-
-    auto *scene = new PrintScene();
-    scene->setBackgroundBrush(QBrush(Qt::gray));
-    view->setScene(scene);
-    // The scene goes with its view, and the global never outlives the scene.
-    connect(view, &QObject::destroyed, scene, &QObject::deleteLater);
-    connect(scene, &QObject::destroyed, this, [scene] {
-        if (g_printScene == scene)
-            g_printScene = nullptr;
-    });
-    g_printScene = scene;
-
-    const QRectF rect = PaperItem::sceneRectFor(params.w, params.h);
-    scene->setSceneRect(rect);
-    view->centerOn(rect.center());
-    scene->createPaper(params);
+    PrintScene::createForPrint(params);
 }
 
 // ---- opening -----------------------------------------------------------
@@ -137,11 +123,9 @@ void MainWidget::openDocument(const QString &path)
 {
     if (path.isEmpty())
         return;
-    for (const QString &open : qAsConst(openDocuments)) {
-        if (open == path) {
-            MessageWidget::instance()->showMessage(tr("File already open!"), warningBox);
-            return;
-        }
+    if (documentHolding(path) > 0) {
+        MessageWidget::instance()->showMessage(tr("File already open!"), warningBox);
+        return;
     }
 
     currentDocumentName = documentNameOf(path);
@@ -229,8 +213,23 @@ void MainWidget::rebuildRecentFileActions()
 
 // ---- saving and exporting --------------------------------------------
 
+int MainWidget::documentHolding(const QString &path, int except) const
+{
+    const QString wanted = canonicalPath(path);
+    for (auto it = openDocuments.cbegin(); it != openDocuments.cend(); ++it) {
+        if (it.key() != except && !it.value().isEmpty() && canonicalPath(it.value()) == wanted)
+            return it.key();
+    }
+    return -1;
+}
+
 bool MainWidget::writeDocument(int index, const QString &path)
 {
+    // Two tabs on one file would each overwrite the other's edits.
+    if (documentHolding(path, index) > 0) {
+        MessageWidget::instance()->showMessage(tr("File already open!"), warningBox);
+        return false;
+    }
     g_saveFilePath = folderOf(path);
     IOManager::instance()->writeConfig();
 

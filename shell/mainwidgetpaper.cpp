@@ -64,8 +64,8 @@ void MainWidget::action_new_triggered()
     dialog->setCurrentPrinter(g_printerName);
 
     // Connected only after the presets, so presetting the printer is no choice.
-    connect(dialog, SIGNAL(onCurrentDiverChangedSignal(QString)), form->mainFootWidget,
-            SLOT(setCurrentDiverBox(QString)));
+    connect(dialog, &NewFileBuild::onCurrentDiverChangedSignal, form->mainFootWidget,
+            &FootWidget::setCurrentDiverBox);
     connect(dialog, &NewFileBuild::onCurrentDiverChangedSignal, this, &MainWidget::setPrinterDefalt);
     connect(dialog, &NewFileBuild::newLabelToolButtonClickedSignal, this, &MainWidget::newLabelToolButtonClickedSlot);
     connect(dialog, &NewFileBuild::onToolBtnClickedSignal, this, &MainWidget::printProperty);
@@ -136,8 +136,8 @@ void MainWidget::action_papersettings_triggered()
     dialog->setPrinterList(g_printerList);
     dialog->setCurrentPrinter(g_printerName);
 
-    connect(dialog, SIGNAL(onCurrentDiverChangedSignal(QString)), form->mainFootWidget,
-            SLOT(setCurrentDiverBox(QString)));
+    connect(dialog, &LabelSizeSet::onCurrentDiverChangedSignal, form->mainFootWidget,
+            &FootWidget::setCurrentDiverBox);
     connect(dialog, &LabelSizeSet::onCurrentDiverChangedSignal, this, &MainWidget::setPrinterDefalt);
     connect(dialog, &LabelSizeSet::newLabelToolButtonClickedSignal, this,
             &MainWidget::modifyLabelToolButtonClickedSlot);

@@ -4,14 +4,14 @@
 // gets back the drawn code as a PNG data URL. The page reads the options back
 // through this object, which it finds in its script world as "JsIntrS".
 
-#include <QObject>
+#include "web/bridgeobject.h"
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
 class QWebView;
 
-class LoadBarcodeJS : public QObject
+class LoadBarcodeJS : public BridgeObject
 {
     Q_OBJECT
 public:

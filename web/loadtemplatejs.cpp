@@ -1,12 +1,19 @@
-// Creates the gallery views and runs their page functions.
+// Creates the gallery views, runs their page functions and opens the label
+// documents they choose.
 
 #include "web/loadtemplatejs.h"
 
+#include "document/iomanager.h"
+#include "shell/messagewidget.h"
+#include "web/bridgepage.h"
 #include "web/scriptbridge.h"
 #include "web/webhosts.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -18,8 +25,7 @@ const char *const kDocumentPage = "/lorvex_codePC/documentCloud.html";
 void runSearch(QWebView *view, const QString &text)
 {
     if (view)
-        view->page()->mainFrame()->evaluateJavaScript(
-            QStringLiteral("search(%1)").arg(ScriptBridge::stringLiteral(text)));
+        view->page()->mainFrame()->evaluateJavaScript(ScriptBridge::callText(QStringLiteral("search(%1)"), text));
 }
 }
 
@@ -44,14 +50,66 @@ void LoadTemplateJS::initWebViews()
 {
     createTemplateView();
     documentView = new QWebView;
+    documentView->setPage(new BridgePage(documentView));
+    connect(documentView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+            &LoadTemplateJS::addMyTemplateToJs);
     documentView->load(WebHosts::pageUrl(WebHosts::documentHost(), QLatin1String(kDocumentPage)));
+
+    networkManager = new QNetworkAccessManager;
+    connect(networkManager, &QNetworkAccessManager::finished, this, &LoadTemplateJS::templateFinishedSlot);
 }
 
 void LoadTemplateJS::createTemplateView()
 {
     templateView = new QWebView;
-    templateView->load(WebHosts::pageUrl(WebHosts::webHost(), QLatin1String(kTemplatePage)));
+    templateView->setPage(new BridgePage(templateView));
     connect(templateView, &QObject::destroyed, this, [this] { templateView = nullptr; });
+    connect(templateView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+            &LoadTemplateJS::addCloudTemplateToJs);
+    templateView->load(WebHosts::pageUrl(WebHosts::webHost(), QLatin1String(kTemplatePage)));
+}
+
+void LoadTemplateJS::addCloudTemplateToJs()
+{
+    if (templateView)
+        ScriptBridge::publish(templateView->page()->mainFrame(), this, false);
+}
+
+void LoadTemplateJS::addMyTemplateToJs()
+{
+    if (documentView)
+        ScriptBridge::publish(documentView->page()->mainFrame(), this, false);
+}
+
+void LoadTemplateJS::doJavascript(const QStringList &urlAndName)
+{
+    if (urlAndName.isEmpty())
+        return;
+    const QUrl url(urlAndName.at(0));
+    templateName = urlAndName.value(1);
+    if (!ScriptBridge::isDownloadable(url)) {
+        MessageWidget::instance()->showMessage(tr("The template could not be downloaded."), 1);
+        return;
+    }
+    networkManager->get(QNetworkRequest(url));
+}
+
+void LoadTemplateJS::templateFinishedSlot(QNetworkReply *reply)
+{
+    QByteArray body;
+    switch (ScriptBridge::readReply(networkManager, reply, &body)) {
+    case ScriptBridge::Outcome::Redirected:
+        return;
+    case ScriptBridge::Outcome::Failed:
+        // The user chose a template and would otherwise see nothing happen.
+        MessageWidget::instance()->showMessage(tr("The template could not be downloaded."), 1);
+        return;
+    case ScriptBridge::Outcome::Body:
+        break;
+    }
+    if (!IOManager::instance()->openLabelData(body, templateName))
+        MessageWidget::instance()->showMessage(tr("The template is not a label file!"), 1);
+    emit closeSignal();
 }
 
 void LoadTemplateJS::searchTemplateSlot(const QString &text)

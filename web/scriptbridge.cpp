@@ -1,5 +1,19 @@
 #include "web/scriptbridge.h"
 
+#include "web/webhosts.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QWebFrame>
+
+namespace {
+const char *const kBridgeName = "JsIntrS";
+// How many redirects led to a reply, kept on the reply itself so that
+// interleaved downloads each count their own.
+const char *const kRedirectCount = "bridgeRedirects";
+}
+
 namespace ScriptBridge {
 
 QString stringLiteral(const QString &text)
@@ -31,6 +45,12 @@ QString stringLiteral(const QString &text)
     return literal;
 }
 
+QString callText(const QString &format, const QString &argument)
+{
+    // One replacement pass: a "%1" inside the argument stays as it is.
+    return format.arg(stringLiteral(argument));
+}
+
 bool isTrustedPage(const QUrl &page, const QUrl &webHost)
 {
     if (page.scheme() == QLatin1String("qrc"))
@@ -43,6 +63,64 @@ bool isTrustedPage(const QUrl &page, const QUrl &webHost)
     return page.scheme() == webHost.scheme()
         && page.host().compare(webHost.host(), Qt::CaseInsensitive) == 0
         && page.port(defaultPort) == webHost.port(defaultPort);
+}
+
+bool isTrustedPage(const QUrl &page, const QList<QUrl> &hosts)
+{
+    if (page.scheme() == QLatin1String("qrc"))
+        return true;
+    for (const QUrl &host : hosts) {
+        if (isTrustedPage(page, host))
+            return true;
+    }
+    return false;
+}
+
+bool isProgramPage(const QUrl &page)
+{
+    return isTrustedPage(page, QList<QUrl>{WebHosts::webHost(), WebHosts::documentHost()});
+}
+
+bool publish(QWebFrame *frame, QObject *bridge, bool resourcesOnly)
+{
+    if (!frame)
+        return false;
+    const QUrl page = frame->url();
+    const bool trusted = resourcesOnly ? isTrustedPage(page) : isProgramPage(page);
+    if (!trusted)
+        return false;
+    frame->addToJavaScriptWindowObject(QString::fromLatin1(kBridgeName), bridge, QWebFrame::QtOwnership);
+    return true;
+}
+
+bool isDownloadable(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+Outcome readReply(QNetworkAccessManager *manager, QNetworkReply *reply, QByteArray *body, int *status)
+{
+    reply->deleteLater();
+    const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status)
+        *status = code;
+    if (code == 301 || code == 302) {
+        const int redirects = reply->property(kRedirectCount).toInt() + 1;
+        const QUrl target = reply->url().resolved(
+            reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        if (redirects > kMaxRedirects || !isDownloadable(target))
+            return Outcome::Failed;
+        QNetworkReply *next = manager->get(QNetworkRequest(target));
+        next->setProperty(kRedirectCount, redirects);
+        return Outcome::Redirected;
+    }
+    if (code == 200 && reply->error() == QNetworkReply::NoError) {
+        if (body)
+            *body = reply->readAll();
+        return Outcome::Body;
+    }
+    return Outcome::Failed;
 }
 
 } // namespace ScriptBridge

@@ -112,7 +112,7 @@ void TestSettingsFiles::init()
 void TestSettingsFiles::cleanup()
 {
     setProgramDirectory(QString());
-    const auto translators = qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
     for (QTranslator *translator : translators) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
@@ -338,7 +338,7 @@ void TestSettingsFiles::translations()
     QCOMPARE(QCoreApplication::translate("DlgMoreType", "More"), programText);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtText);
     // Translators belong to the application object; none is made for nothing.
-    QCOMPARE(qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), installed);
+    QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), installed);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

@@ -25,6 +25,7 @@
 #include "items/unitconversion.h"
 #include "shell/imagehelper.h"
 #include "support/canvasview.h"
+#include "web/loadrichtextjs.h"
 #include "web/richtextdialog.h"
 
 namespace {
@@ -547,7 +548,15 @@ void TestInteraction::doubleClickConfirmedUnchanged()
 {
     CanvasView canvas;
     BaseItem *rich = place(canvas, BaseItem::RichText, QRectF(20, 20, 80, 40));
-    rich->setProperty("richtext", QStringLiteral("<p>same</p>"));
+    // A text as the editor page writes it, at this canvas's zoom: Confirm
+    // hands back the page's form of what it was given.
+    LoadRichTextJS *editor = LoadRichTextJS::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isPageLoaded(), 15000);
+    editor->setEditorRatio(canvas.scene()->paperItem()->zoomfactor());
+    editor->writeEditorHtml(QStringLiteral("<p>same</p>"));
+    const QString same = editor->readEditorHtml().toString();
+    QVERIFY(same.contains(QLatin1String(">same</p>")));
+    rich->setProperty("richtext", same);
     const QPointF body = rich->mapToScene(handlePoint(rich, QStringLiteral("body")));
     canvas.hover(body);
     QString reported;
@@ -563,8 +572,8 @@ void TestInteraction::doubleClickConfirmedUnchanged()
     QCOMPARE(shown, 1);
     QCOMPARE(title, QStringLiteral("Rich Text Editor"));
     // Confirm reports the text also when it did not change; nothing to undo.
-    QCOMPARE(reported, QStringLiteral("<p>same</p>"));
-    QCOMPARE(rich->property("richtext").toString(), QStringLiteral("<p>same</p>"));
+    QCOMPARE(reported, same);
+    QCOMPARE(rich->property("richtext").toString(), same);
     QCOMPARE(canvas.scene()->undoStack()->count(), 0);
 }
 

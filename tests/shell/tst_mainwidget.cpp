@@ -7,6 +7,7 @@
 #include "document/iomanager.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "printing/datamanager.h"
 #include "properties/nullprowidget.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
@@ -104,6 +105,7 @@ private slots:
     void propertyWidgetSwap();
     void collapseArrow();
     void laterWindowGetsItsOwnPicker();
+    void dataManagerOwnedByWindows();
 };
 
 void TestMainWidget::initTestCase()
@@ -567,6 +569,34 @@ void TestMainWidget::laterWindowGetsItsOwnPicker()
     QCOMPARE(view->parentWidget(), later);
     delete later;
     g_mainWidget = m_window;
+}
+
+void TestMainWidget::dataManagerOwnedByWindows()
+{
+    // The first window made the program's one table; a second one shares it
+    // instead of replacing it.
+    QPointer<DataManager> shared = g_dataManager;
+    QVERIFY(shared);
+    QCOMPARE(shared->parent(), m_window);
+    auto *second = new MainWidget;
+    QCOMPARE(g_dataManager, shared.data());
+
+    // The table passes to the window still open when its owner goes, and is
+    // freed with the last one.
+    m_fixture.finish();
+    m_window = nullptr;
+    QVERIFY(shared);
+    QCOMPARE(g_dataManager, shared.data());
+    QCOMPARE(shared->parent(), second);
+    delete second;
+    QVERIFY(!shared);
+    QVERIFY(!g_dataManager);
+
+    // A window made afterwards has a table of its own again.
+    QVERIFY(m_fixture.start(QSize(1400, 800)));
+    m_window = m_fixture.window();
+    QVERIFY(g_dataManager);
+    QCOMPARE(g_dataManager->parent(), m_window);
 }
 
 QTEST_MAIN(TestMainWidget)

@@ -113,6 +113,7 @@ private slots:
 
     void newLabelFromTheDialog();
     void newLabelCancelled();
+    void printerChoiceFollowsTheDialog();
     void labelSetupIsOneUndoStep();
     void labelSetupWithoutDocument();
     void paperTurn();
@@ -227,6 +228,26 @@ void TestPaperCommands::newLabelCancelled()
     QFile file(configPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestPaperCommands::printerChoiceFollowsTheDialog()
+{
+    const QStringList savedList = g_printerList;
+    const QString savedName = g_printerName;
+    g_printerList = QStringList{"TM-A", "TM-B"};
+    g_printerName = QStringLiteral("TM-A");
+    ModalAnswer choose([](QDialog *dialog) {
+        auto *build = qobject_cast<NewFileBuild *>(dialog);
+        QCOMPARE(build->form().driverCombox->currentText(), QStringLiteral("TM-A"));
+        build->form().driverCombox->setCurrentIndex(1);
+        build->form().cancelButton->click();
+    });
+    m_window->action_new_triggered();
+    QVERIFY(choose.seen());
+    // The choice counts even when no label is made.
+    QCOMPARE(g_printerName, QStringLiteral("TM-B"));
+    g_printerList = savedList;
+    g_printerName = savedName;
 }
 
 void TestPaperCommands::labelSetupIsOneUndoStep()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -105,6 +106,16 @@ void ModalScript::answerFileDialog(const QString &path)
         }
         return true;
     });
+}
+
+void ModalScript::allowOverwrite()
+{
+    connect(&m_questionTimer, &QTimer::timeout, this, [] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (question && question->isVisible() && question->button(QMessageBox::Yes))
+            question->button(QMessageBox::Yes)->click();
+    });
+    m_questionTimer.start(5);
 }
 
 void ModalScript::poll()

@@ -57,6 +57,8 @@ public:
     void answerMessage(int button);
     // Chooses the path in the file dialog; an empty path cancels it.
     void answerFileDialog(const QString &path);
+    // Lets the file dialog's own "replace it?" question be answered Yes.
+    void allowOverwrite();
 
     bool finished() const { return m_steps.isEmpty() && unexpected.isEmpty(); }
 
@@ -70,5 +72,7 @@ private:
     void poll();
 
     QTimer m_timer;
+    // The question comes while poll() is running, when m_timer cannot fire.
+    QTimer m_questionTimer;
     QList<std::function<bool(QWidget *)>> m_steps;
 };
