@@ -425,9 +425,6 @@ private:
                     extension ? fileButton()->extensionMenu() : fileButton()->fileMenu());
         if (after)
             after(s);
-        if (qEnvironmentVariableIsSet("DAYSWORK_TRACE"))
-            qInfo("opening %s for %s (enabled %d, blocked %d)", qPrintable(opener->objectName()), qPrintable(entry->text()),
-                  entry->isEnabled(), QApplication::activeModalWidget() != nullptr);
         script(s, [&] { QTest::mouseClick(opener, Qt::LeftButton); });
     }
     // Decodes the codes of a picture file with zbarimg, one text per code.
@@ -643,10 +640,11 @@ void TestDaysWorkXvfb::bindInPanel()
 {
     if (!paper())
         MISSING("no label is open");
-    // The panel rows that bind a content to a column come with the property panel.
-    if (!m_window->findChild<QWidget *>(QStringLiteral("ItemProWidget")))
-        MISSING("the property panel (ItemProWidget) is not in the window yet: binding the text and both "
-                "codes to columns, the serial source and the date source cannot be set by hand");
+    // Binding the text and both codes to columns, the serial source of the
+    // text and the date source of the second text go through the property
+    // panel's rows, which this walk does not drive yet.
+    MISSING("not walked yet: binding the text and both codes to workbook columns, the serial source and the "
+            "date source through the property panel (ItemProWidget)");
 }
 
 void TestDaysWorkXvfb::editWithMouseAndKeys()
@@ -784,9 +782,10 @@ void TestDaysWorkXvfb::print()
 {
     if (!paper())
         MISSING("no label is open");
-    // Printing 20 records with 2 copies to the private CUPS queue "TESSMOR LABEL".
-    MISSING("printing is not on main yet: the Print command (MainWidget::multiPrint) opens no print dialog, "
-            "so 20 records x 2 copies cannot be sent to the private CUPS queue nor decoded from its raster");
+    // Printing 20 records with 2 copies to a private CUPS queue whose PPD is
+    // "TESSMOR LABEL", and decoding the raster, is the next stage to walk.
+    MISSING("not walked yet: printing 20 records x 2 copies through the print dialog (PrintManagement) to a "
+            "private cupsd queue and decoding its raster with zbarimg");
 }
 
 void TestDaysWorkXvfb::exportPdfAndPng()
