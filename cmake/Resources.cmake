@@ -5,7 +5,7 @@
 set(_res ${PROJECT_SOURCE_DIR}/resources)
 file(GLOB_RECURSE _resource_files CONFIGURE_DEPENDS RELATIVE ${_res}
   ${_res}/pcicon/* ${_res}/qss/* ${_res}/barcode/* ${_res}/xeditor/* ${_res}/images/*
-  ${_res}/titleIcon/* ${_res}/icon/*)
+  ${_res}/titleIcon/* ${_res}/icon/* ${_res}/toolbarIcon/*)
 
 set(FONTAWESOME_TTF /usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf)
 if(NOT EXISTS ${FONTAWESOME_TTF})
