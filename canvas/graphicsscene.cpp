@@ -15,6 +15,7 @@
 #include "items/baseitem.h"
 #include "items/constants.h"
 #include "items/itemfactory.h"
+#include "properties/itemmanager.h"
 #include "shell/ccustommenu.h"
 #include "shell/helper.h"
 #include "shell/imagehelper.h"
@@ -188,8 +189,16 @@ void GraphicsScene::selectionChangedSlot()
     const QList<QGraphicsItem *> items = selectedItems();
     // While a button is held the selection still changes with every step of
     // a drag; the panel is rebuilt once, for the final selection, on release.
-    if (!m_mouseHeld && g_mainWidget && items.isEmpty())
-        g_mainWidget->setPropertyWidget(nullptr);
+    if (!m_mouseHeld) {
+        if (items.isEmpty()) {
+            if (g_mainWidget)
+                g_mainWidget->setPropertyWidget(nullptr);
+        } else if (this == g_currentScene) {
+            // The panel edits g_currentScene's selection; a scene out of view
+            // (a background tab, the print copy) must not take it over.
+            ItemManager::instance()->showItemProperties(items);
+        }
+    }
     if (g_mainWidget)
         g_mainWidget->updateSelectionActions(items);
 }

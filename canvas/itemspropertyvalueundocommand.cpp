@@ -2,8 +2,11 @@
 
 #include <QGraphicsItem>
 
+#include "canvas/graphicsscene.h"
 #include "items/baseitem.h"
 #include "items/itemattributes.h"
+#include "properties/itemmanager.h"
+#include "properties/itemprowidget.h"
 #include "properties/valuestructs.h"
 
 namespace {
@@ -108,9 +111,19 @@ void ItemsPropertyValueUndoCommand::apply(const QVariantList &target, const QVar
         // After the value: the value's own resizing is what this undoes.
         if (i < geometries.size() && !geometries.at(i).isNull()) {
             const QRectF &g = geometries.at(i);
+            const BaseItem::GeometryRestore exact;
             moveAndResizeTo(element, g.topLeft() - element->pos(), g);
         }
     }
+    // The elements recorded here, not the current selection: the user may
+    // have selected others since the edit.
+    if (ItemProWidget *panel = ItemManager::instance()->currentPanel)
+        panel->refreshProperty(m_name, m_items);
+    // Each content source has rows of its own: a panel built for the source
+    // being undone would keep showing rows the elements no longer use.
+    if (m_name == QLatin1String("datasource") && g_currentScene
+        && !g_currentScene->selectedItems().isEmpty())
+        ItemManager::instance()->showItemProperties(g_currentScene->selectedItems());
     markDocumentModified();
 }
 

@@ -13,6 +13,7 @@
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
 #include "properties/itemmanager.h"
+#include "properties/itemprowidget.h"
 #include "shell/mainwidget.h"
 
 namespace {
@@ -23,6 +24,8 @@ bool keyIs(const char *key, const char *name)
     return qstrcmp(key, name) == 0;
 }
 }
+
+int BaseItem::s_geometryRestores = 0;
 
 BaseItem::BaseItem(QGraphicsItem *parent)
     : QGraphicsObject(parent)
@@ -167,9 +170,12 @@ void BaseItem::setDatabaseColumns(const QStringList &columns)
 
 void BaseItem::refreshPanelRow(const QString &row)
 {
-    // The rows are re-read by the property panel that ItemManager holds; this
-    // build has no panel widget yet, so no row has a reader to refresh.
-    Q_UNUSED(row)
+    // The panel re-reads the row also while the empty-selection panel is
+    // shown: the current panel stays alive out of view.
+    if (!g_currentScene)
+        return;
+    if (ItemProWidget *panel = ItemManager::instance()->currentPanel)
+        panel->refreshProperty(row, g_currentScene->selectedItems());
 }
 
 void BaseItem::paperGeometryAboutToChange()
@@ -263,7 +269,7 @@ void BaseItem::setH(double h)
         refreshContent();
     // A zoom is no edit: a text keeps its size in points rather than taking
     // one from its scaled height, which would drift with every step.
-    else if (m_itemtype == Text && !m_rescalingForZoom)
+    else if (m_itemtype == Text && !m_rescalingForZoom && s_geometryRestores == 0)
         setProperty("fontsize", UnitConversion::pxToPt(m_h / ItemAttributes::zoomOf(this)));
 }
 
@@ -340,6 +346,9 @@ void BaseItem::intValueChangedSlot(const char *key, int value)
     else if (keyIs(key, "fontfamily"))
         held = ItemManager::instance()->fontFamilyAt(value);
     ItemAttributes::setHeldValue(this, key, held);
+    // Each content source has rows of its own (serial, date, time).
+    if (keyIs(key, "datasource") && g_currentScene)
+        ItemManager::instance()->showItemProperties(g_currentScene->selectedItems());
     repaintCurrentScene();
 }
 

@@ -93,6 +93,18 @@ public:
 
     // The paper this element lies on, or null while it has none.
     PaperItem *paper() const;
+    // While one lives, setH only stores the height: a text's font size does
+    // not follow it. Undo puts back a recorded geometry after the recorded
+    // font size, and neither may then overwrite the other.
+    class GeometryRestore
+    {
+    public:
+        GeometryRestore() { ++s_geometryRestores; }
+        ~GeometryRestore() { --s_geometryRestores; }
+        GeometryRestore(const GeometryRestore &) = delete;
+        GeometryRestore &operator=(const GeometryRestore &) = delete;
+    };
+
     // Asks the panel to re-read one row for the current scene's selected elements.
     static void refreshPanelRow(const QString &row);
     // Called by the paper before its size or zoom changes: itemRect follows
@@ -164,6 +176,7 @@ private:
     bool m_lock = false;
     int m_rotateposition = Center;
     bool m_showOutsideFrame = true;
+    static int s_geometryRestores;
     bool m_rescalingForZoom = false;
     QStringList m_databaseColumns;
     QMap<QString, QStringList> m_databaseValues;

@@ -24,6 +24,8 @@
 #include "shell/loginwidget.h"
 #include "shell/maintitlewidget.h"
 #include "shell/toolbar.h"
+#include "web/updatewidget.h"
+#include "web/versionmanager.h"
 #include "web/loadbarcodejs.h"
 #include "web/loadfonticonjs.h"
 #include "web/loadloginjs.h"
@@ -93,6 +95,7 @@ MainWidget::MainWidget(QWidget *parent)
         g_recentFiles.erase(g_recentFiles.begin() + kRecentFilesLimit, g_recentFiles.end());
     rebuildRecentFileActions();
 
+    VersionManager::instance()->loadVersion();
     form->mainTitleWidget->setTitleVersion(g_version);
 
     tabNames = QStringList{tr("Startup Page")};
@@ -120,6 +123,8 @@ MainWidget::MainWidget(QWidget *parent)
 
     createShortcuts();
 
+    createUpdateWindow();
+
     setDatabaseActions(false);
 
     // The bridges start loading their pages now, so that the barcode page is
@@ -142,6 +147,7 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete updateWindow;
     // The document scenes go with their views after this body has run, when
     // this object is no longer a MainWidget: their undo stacks report the
     // clearing of their history on the way and must find nobody listening.
@@ -661,15 +667,6 @@ void MainWidget::action_help_triggered()
 
 // ---- printer commands ------------------------------------------------------
 
-// The commands behind these slots are the option, feedback, About and
-// update dialogs; the dispatch already reaches them.
-void MainWidget::action_option_triggered() {}
-void MainWidget::action_feedback_triggered() {}
-void MainWidget::action_aboutLorvex_triggered() {}
-void MainWidget::action_versionUpdate_triggered()
-{
-    emit checkupdate();
-}
 
 void MainWidget::setPrinterDefalt(const QString &name)
 {

@@ -201,13 +201,8 @@ public slots:
     void action_blackground_triggered();
     void action_group_triggered();
 
-    // Commands the dispatch reaches whose work lies with the print job and
-    // the option, feedback, About and update dialogs.
+    // The print job, which the dispatch already reaches.
     void multiPrint();
-    void action_option_triggered();
-    void action_feedback_triggered();
-    void action_aboutLorvex_triggered();
-    void action_versionUpdate_triggered();
 
     void action_open_triggered();
     void openRecentFileSlot(QAction *action);
@@ -219,6 +214,13 @@ public slots:
     void action_saveaspdf_triggered();
     void action_exit_triggered();
     void mouseMovePosSlot(QPointF pos);
+
+    // The option, About, feedback and version-update commands (shell/mainwidgetonline.cpp).
+    void action_option_triggered();
+    void optionDialogSaveSlot(const QMap<QString, int> &settings);
+    void action_aboutLorvex_triggered();
+    void action_feedback_triggered();
+    void action_versionUpdate_triggered();
 
     void action_close_triggered();
     void tabWidget_currentChanged(int index);
@@ -256,6 +258,8 @@ private:
     void createShortcuts();
     // Makes the data import dialog and wires it to the data manager.
     void createDataImportDialog();
+    // Makes the hidden update window, which asks for the newest version at once.
+    void createUpdateWindow();
     // Inserts elements of the given type with the next press on the canvas.
     void startInsertMode(int itemType, int cursorIndex);
     // Runs a command of a dispatch table.

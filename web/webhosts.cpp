@@ -3,6 +3,7 @@
 #include "web/webhosts.h"
 
 #include "document/iomanager.h"
+#include "items/constants.h"
 
 #include <QSettings>
 
@@ -10,6 +11,9 @@ namespace {
 const char *const kGroup = "WEBHOSTS";
 const char *const kDefaultWebHost = "https://www.tessmor.com";
 const char *const kDefaultDocumentHost = "https://www.tessmor.com";
+const char *const kDefaultApiHost = "https://api.tessmor.com";
+// The maker's key is delivered beside the program; without it nothing verifies.
+const char *const kDefaultKeyFile = "tessmor-update.pem";
 
 QUrl hostSetting(const char *key, const char *fallback)
 {
@@ -32,6 +36,20 @@ QUrl webHost()
 QUrl documentHost()
 {
     return hostSetting("documenthost", kDefaultDocumentHost);
+}
+
+QUrl apiHost()
+{
+    return hostSetting("apihost", kDefaultApiHost);
+}
+
+QString makerKeyFile()
+{
+    const QSettings settings(IOManager::configFilePath(), QSettings::IniFormat);
+    const QString path = settings.value(QLatin1String("UPDATE/publickey")).toString();
+    if (!path.isEmpty())
+        return path;
+    return programDirectory() + QLatin1Char('/') + QLatin1String(kDefaultKeyFile);
 }
 
 QUrl pageUrl(const QUrl &host, const QString &path)

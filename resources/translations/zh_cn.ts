@@ -16,12 +16,11 @@
 <message><source>Startup Page</source><translation>启动页</translation></message>
 </context>
 <context><name>MainWidget</name>
+    <message><source>Restart the software to take effect!</source><translation>重启软件后生效！</translation></message>
 <message><source>Please Input Content</source><translation>请输入内容</translation></message>
 <message><source>Startup Page</source><translation>启动页</translation></message>
 <message><source>MainWidget</source><translation>主窗口</translation></message>
 <message><source>New Label Template</source><translation>新建标签模板</translation></message>
-<message><source>File Name:</source><translation>文件名：</translation></message>
-<message><source>Printing failed: %1</source><translation>打印失败：%1</translation></message>
 </context>
 <context><name>NullProWidget</name>
 <message><source>Unselected Project</source><translation>未选择项目</translation></message>
@@ -94,6 +93,8 @@
 <message><source>Do you want to save the file?</source><translation>是否保存文件？</translation></message>
 <message><source>Label:</source><translation>标签：</translation></message>
 <message><source>Location:</source><translation>位置：</translation></message>
+<message><source>File Name:</source><translation>文件名：</translation></message>
+<message><source>Printing failed: %1</source><translation>打印失败：%1</translation></message>
 </context>
 <context><name>ListViewToolButton</name>
 <message><source>New</source><translation>新建</translation></message>
@@ -365,6 +366,85 @@
     <message><source>The data file could not be read.</source><translation>无法读取数据文件。</translation></message>
     <message><source>The file is not a workbook that can be read.</source><translation>该文件不是可读取的工作簿。</translation></message>
 </context>
+<context>
+    <name>updateWidget</name>
+    <message><source>Update Prompt</source><translation>更新提示</translation></message>
+    <message><source>Update Log：</source><translation>更新日志：</translation></message>
+    <message><source>Updating</source><translation>正在更新</translation></message>
+    <message><source>Update Now</source><translation>立即更新</translation></message>
+    <message><source>Update complete</source><translation>更新完成</translation></message>
+    <message><source>Version:</source><translation>版本：</translation></message>
+    <message><source>Current Version:</source><translation>当前版本：</translation></message>
+    <message><source>Your TESSMOR Label is the latest version!</source><translation>您的TESSMOR Label已是最新版本！</translation></message>
+    <message><source>Update error, please contact customer service!</source><translation>更新出错，请联系客服！</translation></message>
+    <message><source>Open file failed!</source><translation>打开文件失败！</translation></message>
+    <message><source>Are you sure you want to exit the update?</source><translation>确定要退出更新吗？</translation></message>
+    <message><source>The update package is not signed, so it was not installed!</source><translation>更新包没有签名，未安装！</translation></message>
+    <message><source>The key that checks update packages is missing, so the update was not installed!</source><translation>缺少校验更新包的密钥，未安装更新！</translation></message>
+    <message><source>The update package's signature is not valid, so it was not installed!</source><translation>更新包的签名无效，未安装！</translation></message>
+    <message><source>The installer could not be started!</source><translation>无法启动安装程序！</translation></message>
+</context>
+<context>
+    <name>FeedBackWidget</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>Use Feedback</source><translation>使用反馈</translation></message>
+    <message><source>   Please write down your comments or suggestions:</source><translation>   请写下您的意见或建议：</translation></message>
+    <message><source>   Please enter your contact information:</source><translation>   请输入您的联系方式：</translation></message>
+    <message><source>Confirm Submit</source><translation>确认提交</translation></message>
+    <message><source>TESSMOR Label team will take it seriously!</source><translation>TESSMOR Label团队会认真对待！</translation></message>
+    <message><source>TESSMOR Label team will definitely respond!</source><translation>TESSMOR Label团队一定会回复！</translation></message>
+    <message><source>Please input your opinion or suggestion!</source><translation>请输入您的意见或建议！</translation></message>
+    <message><source>Please enter your contact information!</source><translation>请输入您的联系方式！</translation></message>
+    <message><source>Failed to submit, please check the network and resubmit!</source><translation>提交失败，请检查网络后重新提交！</translation></message>
+    <message><source>Submit successfully!</source><translation>提交成功！</translation></message>
+    <message><source>Submit fail,error code is:</source><translation>提交失败，错误代码：</translation></message>
+    <message><source>,Please submit again!</source><translation>，请重新提交！</translation></message>
+</context>
+<context>
+    <name>ABoutWidget</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>About TESSMOR Label</source><translation>关于TESSMOR Label</translation></message>
+    <message><source>TESSMOR Label %1</source><translation>TESSMOR Label %1</translation></message>
+    <message><source>TESSMOR Technology Co., Ltd.</source><translation>泰斯莫科技有限公司</translation></message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>Option</source><translation>选项</translation></message>
+    <message><source>Language:</source><translation>语言：</translation></message>
+    <message><source>Unit:</source><translation>单位：</translation></message>
+    <message><source>Background Color:</source><translation>背景颜色：</translation></message>
+    <message><source>Skin:</source><translation>皮肤：</translation></message>
+    <message><source>Default Save Path:</source><translation>默认保存路径：</translation></message>
+    <message><source>Chinese</source><translation>中文</translation></message>
+    <message><source>English</source><translation>English</translation></message>
+    <message><source>Save</source><translation>保存</translation></message>
+</context>
+<context><name>GraphicsScene</name>
+<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
+<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+</context>
+<context>
+    <name>LoadRichTextJS</name>
+    <message><source>Default Font</source><translation>默认字体</translation></message>
+    <message><source>Font</source><translation>字体</translation></message>
+    <message><source>Font Size</source><translation>字号</translation></message>
+    <message><source>Bold</source><translation>加粗</translation></message>
+    <message><source>Italic</source><translation>倾斜</translation></message>
+    <message><source>Underline</source><translation>下划线</translation></message>
+    <message><source>Strikethrough</source><translation>删除线</translation></message>
+    <message><source>Text Color</source><translation>文字颜色</translation></message>
+    <message><source>Background Color</source><translation>背景颜色</translation></message>
+    <message><source>Alignment</source><translation>对齐方式</translation></message>
+    <message><source>Numbered List</source><translation>编号列表</translation></message>
+    <message><source>Bulleted List</source><translation>项目符号列表</translation></message>
+    <message><source>Clear Formatting</source><translation>清除格式</translation></message>
+</context>
+<context>
+    <name>LoadTemplateJS</name>
+    <message><source>The template could not be downloaded.</source><translation>无法下载该模板。</translation></message>
+    <message><source>The template is not a label file!</source><translation>该模板不是标签文件！</translation></message>
+</context>
 <context><name>PrintManagement</name>
 <message><source>Print Preview</source><translation>打印预览</translation></message>
 <message><source>Printer</source><translation>打印机</translation></message>
@@ -405,29 +485,63 @@
 <message><source>The printer &quot;%1&quot; is stopped.</source><translation>打印机“%1”已停止。</translation></message>
 <message><source>The printer &quot;%1&quot; refused the job: %2</source><translation>打印机“%1”拒绝了打印任务：%2</translation></message>
 </context>
-<context><name>GraphicsScene</name>
-<message><source>The object is already at the top level!</source><translation>对象已在最顶层！</translation></message>
-<message><source>The object is already at the bottom level!</source><translation>对象已在最底层！</translation></message>
+<context><name>ItemManager</name>
+<message><source>Type</source><translation>类型</translation></message>
+<message><source>Width</source><translation>线宽</translation></message>
+<message><source>Fill</source><translation>填充</translation></message>
+<message><source>Repeat</source><translation>重复</translation></message>
+<message><source>Interval</source><translation>间隔</translation></message>
+<message><source>Preview</source><translation>预览</translation></message>
+<message><source>Keyboard Input</source><translation>键盘输入</translation></message>
+<message><source>Prompt Name</source><translation>提示名称</translation></message>
+<message><source>Memory</source><translation>记忆</translation></message>
+<message><source>Format</source><translation>格式</translation></message>
+<message><source>Year Offset</source><translation>年偏移</translation></message>
+<message><source>Month Offset</source><translation>月偏移</translation></message>
+<message><source>Day Offset</source><translation>日偏移</translation></message>
+<message><source>Hour Offset</source><translation>时偏移</translation></message>
+<message><source>Minute Offset</source><translation>分偏移</translation></message>
+<message><source>Second Offset</source><translation>秒偏移</translation></message>
+<message><source>Font</source><translation>字体</translation></message>
+<message><source>Browse</source><translation>浏览</translation></message>
+<message><source>Font Size</source><translation>字号</translation></message>
+<message><source>Font Style</source><translation>字形</translation></message>
+<message><source>BarCode</source><translation>条形码</translation></message>
+<message><source>QRCode</source><translation>二维码</translation></message>
+<message><source>Align</source><translation>对齐</translation></message>
+<message><source>Mark Content</source><translation>掩码内容</translation></message>
+<message><source>Mark Characters</source><translation>掩码字符</translation></message>
+<message><source>Additional Code</source><translation>附加码</translation></message>
+<message><source>Article Landing</source><translation>隐藏落地</translation></message>
+<message><source>Additional Type</source><translation>附加类型</translation></message>
+<message><source>Text</source><translation>文本</translation></message>
+<message><source>Radius</source><translation>圆角</translation></message>
+<message><source>Mirror Black</source><translation>镜像反白</translation></message>
+<message><source>Word Spacing</source><translation>字间距</translation></message>
+<message><source>Line Spacing</source><translation>行间距</translation></message>
+<message><source>Position</source><translation>位置</translation></message>
+<message><source>Rotate</source><translation>旋转</translation></message>
+<message><source>Location</source><translation>旋转中心</translation></message>
+<message><source>Position Size</source><translation>位置尺寸</translation></message>
+<message><source>Rich Text</source><translation>富文本</translation></message>
+<message><source>No</source><translation>无</translation></message>
+<message><source>Solid</source><translation>实心</translation></message>
+<message><source>Constant</source><translation>固定内容</translation></message>
+<message><source>Database</source><translation>数据库</translation></message>
+<message><source>Serial</source><translation>序列号</translation></message>
+<message><source>Date</source><translation>日期</translation></message>
+<message><source>Time</source><translation>时间</translation></message>
+<message><source>Two Additional Codes</source><translation>两位附加码</translation></message>
+<message><source>Below The BarCode</source><translation>条码下方</translation></message>
+<message><source>Above The BarCode</source><translation>条码上方</translation></message>
 </context>
-<context>
-    <name>LoadRichTextJS</name>
-    <message><source>Default Font</source><translation>默认字体</translation></message>
-    <message><source>Font</source><translation>字体</translation></message>
-    <message><source>Font Size</source><translation>字号</translation></message>
-    <message><source>Bold</source><translation>加粗</translation></message>
-    <message><source>Italic</source><translation>倾斜</translation></message>
-    <message><source>Underline</source><translation>下划线</translation></message>
-    <message><source>Strikethrough</source><translation>删除线</translation></message>
-    <message><source>Text Color</source><translation>文字颜色</translation></message>
-    <message><source>Background Color</source><translation>背景颜色</translation></message>
-    <message><source>Alignment</source><translation>对齐方式</translation></message>
-    <message><source>Numbered List</source><translation>编号列表</translation></message>
-    <message><source>Bulleted List</source><translation>项目符号列表</translation></message>
-    <message><source>Clear Formatting</source><translation>清除格式</translation></message>
-</context>
-<context>
-    <name>LoadTemplateJS</name>
-    <message><source>The template could not be downloaded.</source><translation>无法下载该模板。</translation></message>
-    <message><source>The template is not a label file!</source><translation>该模板不是标签文件！</translation></message>
+<context><name>ItemProWidget</name>
+<message><source>Rich Text</source><translation>富文本</translation></message>
+<message><source>Image</source><translation>图片</translation></message>
+<message><source>Style</source><translation>样式</translation></message>
+<message><source>Content</source><translation>内容</translation></message>
+<message><source>BarCode</source><translation>条形码</translation></message>
+<message><source>Font Style</source><translation>字体样式</translation></message>
+<message><source>Position Size</source><translation>位置尺寸</translation></message>
 </context>
 </TS>

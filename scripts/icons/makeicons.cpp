@@ -606,6 +606,67 @@ QImage boxShadow()
     return img;
 }
 
+// ---- the update window ---------------------------------------------------------
+
+// The header of the update window: the title bar's blue with soft rings and a
+// download arrow, top corners rounded to the window's 5-pixel radius.
+void updateHeader(QPainter &p)
+{
+    const QRectF area(0, 0, 503, 114);
+    QPainterPath shape;
+    shape.addRoundedRect(area.adjusted(0, 0, 0, 10), 5, 5);
+    p.save();
+    p.setClipPath(shape);
+    QLinearGradient blue(0, 0, area.width(), area.height());
+    blue.setColorAt(0, QColor(0x49, 0xa3, 0xf7));
+    blue.setColorAt(0.55, QColor(0x3b, 0x8e, 0xe6));
+    blue.setColorAt(1, QColor(0x18, 0x5f, 0xa2));
+    p.fillRect(area, blue);
+    p.setPen(Qt::NoPen);
+    for (const auto &ring : {std::make_tuple(QPointF(430, 20), 90.0, 18), std::make_tuple(QPointF(480, 110), 60.0, 14),
+                             std::make_tuple(QPointF(40, 120), 70.0, 12)}) {
+        p.setBrush(QColor(255, 255, 255, std::get<2>(ring)));
+        p.drawEllipse(std::get<0>(ring), std::get<1>(ring), std::get<1>(ring));
+    }
+    // A cloud with an arrow pointing down into a tray.
+    const QColor white(255, 255, 255, 235);
+    cloud(p, QPointF(50, 52), 2.3, white);
+    p.setPen(pen(QColor(0x2f, 0x86, 0xe0), 4.5));
+    p.drawLine(QPointF(74, 38), QPointF(74, 62));
+    p.drawPolyline(poly({{64, 53}, {74, 63}, {84, 53}}));
+    p.setPen(pen(white, 3));
+    p.drawPolyline(poly({{52, 78}, {52, 88}, {96, 88}, {96, 78}}));
+    p.restore();
+}
+
+// The download and install buttons: a flat rounded face in three states.
+void buttonFace(QPainter &p, const QColor &face, const QColor &edge)
+{
+    const QRectF r(0.5, 0.5, 185, 50);
+    QLinearGradient fill(0, 0, 0, 51);
+    fill.setColorAt(0, face.lighter(108));
+    fill.setColorAt(1, face);
+    roundBox(p, r, 25, edge, 1, fill);
+}
+
+void updateWindowPictures(const std::function<void(const QString &, QSize, qreal, Draw)> &add)
+{
+    const QString up = QStringLiteral("pcicon/update/");
+    add(up + "background.png", QSize(503, 114), 0, updateHeader);
+    add(up + "minizie.png", QSize(12, 12), 0, [](QPainter &p) { box(p, QRectF(1, 6, 10, 1.6), kWhite); });
+    add(up + "close.png", QSize(12, 12), 0, [](QPainter &p) {
+        strokeLine(p, {1.5, 1.5}, {10.5, 10.5}, kWhite, 1.6);
+        strokeLine(p, {10.5, 1.5}, {1.5, 10.5}, kWhite, 1.6);
+    });
+    const QSize button(186, 51);
+    add(up + "update1.png", button, 0, [](QPainter &p) { buttonFace(p, QColor(0x39, 0x8d, 0xef), QColor(0x00, 0x76, 0xda)); });
+    add(up + "update2.png", button, 0, [](QPainter &p) { buttonFace(p, QColor(0x27, 0x7c, 0xd3), QColor(0x00, 0x66, 0xc0)); });
+    add(up + "update3.png", button, 0, [](QPainter &p) { buttonFace(p, QColor(0x1f, 0x68, 0xb5), QColor(0x16, 0x55, 0x99)); });
+    add(up + "complete1.png", button, 0, [](QPainter &p) { buttonFace(p, QColor(0x2e, 0xb2, 0x6c), QColor(0x1f, 0x96, 0x57)); });
+    add(up + "complete2.png", button, 0, [](QPainter &p) { buttonFace(p, QColor(0x25, 0x9d, 0x5d), QColor(0x1a, 0x85, 0x4d)); });
+    add(up + "complete3.png", button, 0, [](QPainter &p) { buttonFace(p, QColor(0x1d, 0x85, 0x4e), QColor(0x15, 0x6e, 0x40)); });
+}
+
 std::vector<Picture> pictures()
 {
     std::vector<Picture> list;
@@ -1338,6 +1399,7 @@ std::vector<Picture> pictures()
     add("icon/icon_line.png", menu, 20, [](QPainter &p) {
         strokeLine(p, {6, 10}, {14, 10}, kBlue, 2.2);
     });
+    updateWindowPictures(add);
 
     return list;
 }

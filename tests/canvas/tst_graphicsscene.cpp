@@ -15,6 +15,8 @@
 
 #include "../items/support/testelement.h"
 #include "items/itemfactory.h"
+#include "properties/itemmanager.h"
+#include "properties/itemprowidget.h"
 #include "properties/nullprowidget.h"
 #include "shell/centerwidget.h"
 #include "shell/mainwidget.h"
@@ -431,10 +433,10 @@ void TestGraphicsScene::emptySelectionPanelWaitsForRelease()
     g_mainWidget = &window;
     g_currentScene = m_scene;
     QStackedWidget *stack = window.centerWidget()->propertyStack();
-    auto *panel = new QWidget;
-    window.setPropertyWidget(panel);
     TestElement *element = addElement(m_scene, BaseItem::Rectangle, QRectF(10, 10, 20, 20));
+    // Selecting shows the element's panel at once.
     element->setSelected(true);
+    QWidget *panel = ItemManager::instance()->currentPanel;
     QCOMPARE(stack->currentWidget(), panel);
 
     // A press on empty canvas clears the selection while the button is held:
@@ -446,8 +448,8 @@ void TestGraphicsScene::emptySelectionPanelWaitsForRelease()
     QCOMPARE(stack->currentWidget(), window.centerWidget()->nullPropertyWidget());
 
     // Without a held button the change shows at once.
-    window.setPropertyWidget(panel);
     element->setSelected(true);
+    QCOMPARE(stack->currentWidget(), ItemManager::instance()->currentPanel);
     element->setSelected(false);
     QCOMPARE(stack->currentWidget(), window.centerWidget()->nullPropertyWidget());
     g_mainWidget = nullptr;

@@ -1,3 +1,4 @@
+#include "document/creationrecords.h"
 #include "printing/dateconversion.h"
 #include "properties/itemmanager.h"
 
@@ -174,7 +175,12 @@ void TestDateConversion::formatTables()
     QVERIFY(manager->propertyChoices("no such row").isEmpty());
 
     const QStringList families = manager->propertyChoices("fontfamily");
-    QCOMPARE(families, QFontDatabase().families());
+    // The installed families, with the default text family in front where
+    // only a font alias provides it.
+    QStringList installed = QFontDatabase().families();
+    if (!installed.contains(TextItemParams().fontfamily))
+        installed.prepend(TextItemParams().fontfamily);
+    QCOMPARE(families, installed);
     if (!families.isEmpty()) {
         QCOMPARE(manager->fontFamilyAt(families.size() - 1), families.last());
         QCOMPARE(manager->fontFamilyIndex(families.last()), families.size() - 1);
