@@ -525,7 +525,11 @@ void MainWidget::setActionStates(const QMap<int, QVariant> &states)
 
 void MainWidget::initActionStates()
 {
-    setActionStates(ActionMaps::instance()->stateMap(ActionMaps::NoDocument));
+    QMap<int, QVariant> states = ActionMaps::instance()->stateMap(ActionMaps::NoDocument);
+    // The start page is where a recent file is opened from: the list stays
+    // usable whenever it has entries, not only until the first tab closes.
+    states.insert(ActionCode::RecentFiles, !g_recentFiles.isEmpty());
+    setActionStates(states);
     form->mainFootWidget->setPrinterComboEnabled(true);
 }
 

@@ -232,6 +232,20 @@ private slots:
         QVERIFY(!entry(QStringLiteral("recent"))->isEnabled());
     }
 
+    void recentFilesStayUsableOnTheStartPage()
+    {
+        m_window->updateRecentFiles(QStringLiteral("/labels/one.lvz"), false);
+        openDocumentWith({});
+        QVERIFY(entry(QStringLiteral("recent"))->isEnabled());
+        m_window->setActionStates({{4, false}});
+        m_window->action_close_triggered();
+        QCOMPARE(tabs()->count(), 1);
+        QVERIFY(entry(QStringLiteral("recent"))->isEnabled());
+        QVERIFY(!entry(QStringLiteral("print"))->isEnabled());
+        m_window->updateRecentFiles(QStringLiteral("/labels/one.lvz"), true);
+        QVERIFY(!entry(QStringLiteral("recent"))->isEnabled());
+    }
+
     void stateMapsApplied_data()
     {
         QTest::addColumn<int>("state");
