@@ -1,5 +1,6 @@
 // The print renderer: the print copy, its data, the record steps of the
-// preview and the print run. Everything runs on the GUI thread.
+// preview and the print run. Everything but the sharpening of a drawn label
+// runs on the GUI thread.
 
 #include "printing/printrender.h"
 
@@ -26,8 +27,10 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -519,6 +522,7 @@ void PrintRender::renderPrint()
     int copy = 1;
     bool stopped = false;
     QPainter painter;
+    std::vector<QFuture<QImage>> sharpened;
     for (qint64 row = 0; row < rows && !stopped; ++row) {
         QPaintDevice *device = target->beginJob(pageMm);
         if (!device || !painter.begin(device)) {
@@ -544,13 +548,19 @@ void PrintRender::renderPrint()
                 stopped = true;
                 break;
             }
-            painter.drawImage(QPoint(int(gap + k * (labelWidth + 3 * gap)), 0), sharpenForPrint(picture));
+            // The scene may only be drawn here, but a drawn picture is the
+            // sharpening's alone: it is sharpened on a pool thread while the
+            // next label is drawn.
+            sharpened.push_back(QtConcurrent::run(&PrintRender::sharpenForPrint, picture));
             ++drawn;
             if (copies > 1)
                 ++copy;
             else
                 viewNextrecord();
         }
+        for (int k = 0; k < int(sharpened.size()); ++k)
+            painter.drawImage(QPoint(gap + k * (labelWidth + 3 * gap), 0), sharpened[size_t(k)].result());
+        sharpened.clear();
         painter.end();
         if (!target->endJob()) {
             emit printFailed(target->errorString());

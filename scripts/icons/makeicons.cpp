@@ -1360,6 +1360,19 @@ std::vector<Picture> pictures()
         arcArrow(p, {10, 10}, 6, 290, 150, kBlue, 1.9);
     });
     tool("Databasemanagement.png", nullptr, small, drawingOf(pro + "database.png"));
+    // The print preview's "More Pages": a second label sheet behind the first.
+    add("toolbarIcon/file.png", large, 20, [](QPainter &p) {
+        p.save();
+        p.translate(2.5, -1);
+        documentSheet(p, QColor(kLight), kInk);
+        p.restore();
+        p.save();
+        p.translate(-1.5, 1.5);
+        documentSheet(p, kWhite, kInk);
+        p.restore();
+        for (qreal y : {9.5, 12.5, 15.5})
+            strokeLine(p, {5.5, y}, {y == 15.5 ? 9.5 : 11.5, y}, kBlue, 1.4);
+    });
 
     // ---- log-in strip, status bar, palette drop-downs -----------------------------
     add("pcicon/other/login.png", QSize(52, 52), 20, [](QPainter &p) {

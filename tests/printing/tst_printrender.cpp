@@ -133,6 +133,7 @@ private slots:
     void dataFileGoneBetweenPreviewAndPrint();
     void runThatCannotStart();
     void jobLostHalfWay();
+    void printedRowsKeepTheirPixels();
 };
 
 void TestPrintRender::initTestCase()
@@ -543,6 +544,69 @@ void TestPrintRender::jobLostHalfWay()
     QCOMPARE(failed.count(), 1);
     // Only the labels that went out count.
     QCOMPARE(done.first().first().toInt(), 2);
+}
+
+void TestPrintRender::printedRowsKeepTheirPixels()
+{
+    // A text, a Code 128 and a QR code bound to columns, two up; the last
+    // record repeats the first, so a picture kept from an earlier label must
+    // print as the one drawn for it. Every row must match, pixel for pixel,
+    // the rows kept in the fixtures (written with TST_WRITE_PRINT_ROWS=1).
+    const QString font = QStringLiteral(
+        " fontfamily=\"DejaVu Sans\" fontsize=\"%1\" fontbold=\"%2\" fontitalic=\"false\" fontunderline=\"false\""
+        " fontstrikeout=\"false\"");
+    const QString tail = QStringLiteral(" lock=\"false\" rotateposition=\"0\" rotate=\"0\" datasource=\"1\""
+                                        " addorsub=\"0\" repeat=\"1\" interval=\"1\" memory=\"false\"");
+    const QString elements =
+        QStringLiteral("<drawobj itemtype=\"5\" l=\"2\" t=\"1.5\" w=\"30\" h=\"6\" zvalue=\"1\" currentdata=\"1\""
+                       " alignment=\"0\" blackground=\"false\" fontletterspacing=\"0\" linespacing=\"1\"%1%2>"
+                       "<textlist><text value=\"x\"/></textlist></drawobj>")
+            .arg(font.arg(12).arg(QStringLiteral("true")), tail)
+        + QStringLiteral("<drawobj itemtype=\"7\" l=\"2\" t=\"9\" w=\"28\" h=\"14\" zvalue=\"2\" currentdata=\"2\""
+                         " barcodetype=\"CODE_128\" textposition=\"0\" alignment=\"1\"%1%2>"
+                         "<textlist><text value=\"x\"/></textlist></drawobj>")
+              .arg(font.arg(7).arg(QStringLiteral("false")), tail)
+        + QStringLiteral("<drawobj itemtype=\"8\" l=\"33\" t=\"9\" w=\"15\" h=\"15\" zvalue=\"3\" currentdata=\"3\""
+                         " barcodetype=\"QR_CODE\"%1><textlist><text value=\"x\"/></textlist></drawobj>")
+              .arg(tail);
+    PrintLabel label(PrintLabel::twoUpPaper(), elements);
+    PrintLabel::writeDataFile(m_dir.filePath("rows.txt"),
+                              {"Item 1,CODE100001,https://example.com/item/1",
+                               "Wide item 22,CODE100022,https://example.com/item/22?colour=blue",
+                               "Item 3,CODE100003,https://example.com/item/3",
+                               "Item 1,CODE100001,https://example.com/item/1",
+                               "Last,CODE100005,https://example.com/item/5"});
+    PrintRender *r = PrintRender::instance();
+    // Twice: the second run starts with what the first left behind.
+    for (int run = 0; run < 2; ++run) {
+        m_pages.clear();
+        r->init();
+        r->setCopyNumber(1);
+        r->setRenderNumber(5);
+        r->renderPrint();
+        QCOMPARE(m_pages.size(), 3);
+        for (int i = 0; i < m_pages.size(); ++i) {
+            const QString fixture = QStringLiteral(TESTS_SOURCE_DIR "/printing/fixtures/printed_row_%1.png").arg(i + 1);
+            const QImage page = m_pages.at(i).convertToFormat(QImage::Format_RGB32);
+            if (qEnvironmentVariableIsSet("TST_WRITE_PRINT_ROWS")) {
+                QVERIFY(page.save(fixture));
+                continue;
+            }
+            const QImage kept = QImage(fixture).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!kept.isNull(), qPrintable(fixture));
+            QCOMPARE(page.size(), kept.size());
+            for (int y = 0; y < page.height(); ++y) {
+                const QRgb *got = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+                const QRgb *want = reinterpret_cast<const QRgb *>(kept.constScanLine(y));
+                for (int x = 0; x < page.width(); ++x) {
+                    if (got[x] != want[x])
+                        QFAIL(qPrintable(QStringLiteral("run %1 row %2: pixel %3,%4 is %5, was %6")
+                                             .arg(run + 1).arg(i + 1).arg(x).arg(y)
+                                             .arg(got[x], 0, 16).arg(want[x], 0, 16)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestPrintRender)
