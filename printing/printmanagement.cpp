@@ -478,11 +478,14 @@ void PrintManagement::setReg(int n)
     m_pageValidator->setRegExp(QRegExp(kPagePattern.arg(n), Qt::CaseSensitive));
 }
 
+// Declared for the form, connected by nothing: the page box reports through
+// on_pageLineEdit_textChanged instead.
 void PrintManagement::on_lineEdit_textEdited(const QString &) {}
 
 void PrintManagement::on_printProToolButton_clicked() { emit on_printProToolButton_signal(); }
 void PrintManagement::on_printToolButton_clicked() { print(); }
 void PrintManagement::on_advancedSetToolButton_clicked() { emit on_advancedSetToolButton_signal(); }
+// The print dialog has no help page to show.
 void PrintManagement::on_helpToolButton_clicked() {}
 void PrintManagement::on_cancleToolButton_clicked() { close(); }
 void PrintManagement::on_zoomOutBtn_clicked() { emit on_zoomOutBtn_signal(); }

@@ -665,6 +665,8 @@ void MainWidget::fontIconAction_triggered()
         startInsertMode(BaseItem::FontIcon, 9);
 }
 
+// F1 is taken so that it reaches no other widget; the program has no help
+// pages to open.
 void MainWidget::action_help_triggered()
 {
 }

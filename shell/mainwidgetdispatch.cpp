@@ -337,7 +337,8 @@ void MainWidget::action_cut_triggered() { onCurrentScene(&GraphicsScene::cutSele
 void MainWidget::action_paste_triggered() { onCurrentScene(&GraphicsScene::pasteItems); }
 void MainWidget::action_del_triggered() { onCurrentScene(&GraphicsScene::deleteSelectedItems); }
 
-// Elements are not grouped on this canvas.
+// Elements are not grouped on this canvas: the command exists for its menu
+// entry and does nothing.
 void MainWidget::action_group_triggered() {}
 
 void MainWidget::action_allselect_triggered()

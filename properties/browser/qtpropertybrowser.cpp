@@ -162,6 +162,7 @@ QIcon QtAbstractPropertyManager::valueIcon(const QtProperty *) const { return QI
 QString QtAbstractPropertyManager::valueText(const QtProperty *) const { return QString(); }
 QString QtAbstractPropertyManager::displayText(const QtProperty *property) const { return valueText(property); }
 QLineEdit::EchoMode QtAbstractPropertyManager::echoMode(const QtProperty *) const { return QLineEdit::Normal; }
+// Managers that keep per-property data override this to drop it; the base keeps none.
 void QtAbstractPropertyManager::uninitializeProperty(QtProperty *) {}
 QtProperty *QtAbstractPropertyManager::createProperty() { return new QtProperty(this); }
 
@@ -180,6 +181,7 @@ QtGroupPropertyManager::~QtGroupPropertyManager()
     clear();
 }
 bool QtGroupPropertyManager::hasValue(const QtProperty *) const { return false; }
+// A group holds no value, so it has nothing to set up or drop per property.
 void QtGroupPropertyManager::initializeProperty(QtProperty *) {}
 void QtGroupPropertyManager::uninitializeProperty(QtProperty *) {}
 
