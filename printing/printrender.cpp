@@ -14,6 +14,7 @@
 #include "platform/printerproperties.h"
 #include "printing/datafilereader.h"
 #include "printing/datamanager.h"
+#include "printing/labeldrawing.h"
 #include "printing/printermanager.h"
 #include "printing/printscene.h"
 #include "printing/printtarget.h"
@@ -27,9 +28,11 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -396,6 +399,11 @@ void PrintRender::setCurrentIndex(int n)
 
 // ---- printing --------------------------------------------------------------
 
+namespace {
+constexpr QPainter::RenderHints kLabelHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+}
+
 QImage PrintRender::renderPrintPaper(const QSize &size)
 {
     PaperItem *paper = g_printScene ? g_printScene->paper() : nullptr;
@@ -408,9 +416,51 @@ QImage PrintRender::renderPrintPaper(const QSize &size)
         return image;
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(kLabelHints);
     g_printScene->render(&painter, QRectF(image.rect()), paper->sceneBoundingRect(), Qt::IgnoreAspectRatio);
     return image;
+}
+
+LabelDrawing PrintRender::recordPrintPaper(const QSize &size)
+{
+    LabelRecorder recorder(size);
+    PaperItem *paper = g_printScene ? g_printScene->paper() : nullptr;
+    if (!paper || size.isEmpty())
+        return recorder.drawing();
+    // The picture's own painter draws rounded rectangles with an outline of
+    // its own (a dashed pen starts elsewhere on it), which no recording sees.
+    if (paper->shapeindex() != PaperItem::Rectangle)
+        return LabelDrawing::incomplete();
+    for (const BaseItem *element : printElements()) {
+        if (element->itemtype() == BaseItem::Rectangle && element->property("radius").toDouble() > 0)
+            return LabelDrawing::incomplete();
+    }
+    // The painter starts as renderPrintPaper's, so playing the drawing on a
+    // white picture paints the same pixels.
+    QPainter painter(&recorder);
+    painter.setRenderHints(kLabelHints);
+    g_printScene->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), paper->sceneBoundingRect(),
+                         Qt::IgnoreAspectRatio);
+    painter.end();
+    return recorder.drawing();
+}
+
+QImage PrintRender::paintLabel(const LabelDrawing &drawing, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(kLabelHints);
+    drawing.play(&painter);
+    return image;
+}
+
+QImage PrintRender::paintForPrint(const LabelDrawing &drawing, const QSize &size)
+{
+    const QImage picture = paintLabel(drawing, size);
+    return picture.isNull() ? picture : sharpenForPrint(picture);
 }
 
 // A print run sharpens every label, so this loop is worth the vectoriser.
@@ -512,65 +562,101 @@ void PrintRender::renderPrint()
     const int copies = qMax(m_copyNumber, 0);
     const qint64 total = qint64(labels) * copies;
     const qint64 rows = total / columns + (total % columns > 0 ? 1 : 0);
+    const QSize page = target->pageSize(pageMm);
+    const QSize labelSize(page.width() / columns - 3 * gap, page.height());
 
     viewFirstrecord();
 
+    // Only the scene's drawing has to wait for the record steps: each label
+    // is kept as the scene's painter commands and painted and sharpened on a
+    // pool thread, while the scene goes on to the next labels. A row goes to
+    // the target once its labels are back, in order; the rows under way are
+    // bounded, so memory does not grow with the run.
+    struct PendingRow {
+        std::vector<QFuture<QImage>> labels;
+        int printedAfter = 0;
+    };
+    std::deque<PendingRow> pending;
+    const int labelsUnderWay = 2 * qMax(1, QThreadPool::globalInstance()->maxThreadCount());
+    const size_t rowsUnderWay = size_t(qMax(2, labelsUnderWay / columns));
+
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    qint64 drawn = 0;          // labels drawn, copies counted
     int printed = 0;           // labels whose every copy went out
-    int copy = 1;
-    bool stopped = false;
+    bool failed = false;       // the target refused a job
+    bool stopped = false;      // no memory for a label's picture
     QPainter painter;
-    std::vector<QFuture<QImage>> sharpened;
-    for (qint64 row = 0; row < rows && !stopped; ++row) {
+    const auto sendRow = [&](PendingRow &row) {
+        for (QFuture<QImage> &label : row.labels) {
+            if (label.result().isNull()) {
+                stopped = true;
+                return;
+            }
+        }
         QPaintDevice *device = target->beginJob(pageMm);
         if (!device || !painter.begin(device)) {
             emit printFailed(target->errorString());
-            break;
+            failed = true;
+            return;
         }
         painter.setRenderHint(QPainter::Qt4CompatiblePainting);
         painter.setRenderHint(QPainter::LosslessImageRendering);
         QRect viewport = painter.viewport();
         viewport.moveTo(int(2 * horizontal), int(2 * vertical));
         painter.setViewport(viewport);
-        const int labelWidth = viewport.width() / columns - 3 * gap;
-        const int labelHeight = viewport.height();
-        const qint64 inRow = (row == rows - 1 && total % columns > 0) ? total % columns : columns;
+        for (int k = 0; k < int(row.labels.size()); ++k)
+            painter.drawImage(QPoint(gap + k * (labelSize.width() + 3 * gap), 0), row.labels[size_t(k)].result());
+        painter.end();
+        if (!target->endJob()) {
+            emit printFailed(target->errorString());
+            failed = true;
+            return;
+        }
+        printed = row.printedAfter;
+        if (sinceRepaint.elapsed() >= kRepaintIntervalMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceRepaint.restart();
+        }
+    };
 
+    qint64 drawn = 0;          // labels drawn, copies counted
+    int copy = 1;
+    bool recordDrawings = true;
+    for (qint64 row = 0; row < rows && !failed && !stopped; ++row) {
+        PendingRow next;
+        const qint64 inRow = (row == rows - 1 && total % columns > 0) ? total % columns : columns;
         for (qint64 k = 0; k < inRow; ++k) {
             if (copies > 1 && copy > copies) {
                 viewNextrecord();
                 copy = 1;
             }
-            const QImage picture = renderPrintPaper(QSize(labelWidth, labelHeight));
-            if (picture.isNull()) {
-                stopped = true;
-                break;
+            const LabelDrawing drawing = recordDrawings ? recordPrintPaper(labelSize) : LabelDrawing();
+            if (recordDrawings && drawing.isComplete()) {
+                next.labels.push_back(QtConcurrent::run(&PrintRender::paintForPrint, drawing, labelSize));
+            } else {
+                // A label with something the drawing does not keep is
+                // painted here, and so are the run's labels after it.
+                recordDrawings = false;
+                next.labels.push_back(QtConcurrent::run(&PrintRender::sharpenForPrint, renderPrintPaper(labelSize)));
             }
-            // The scene may only be drawn here, but a drawn picture is the
-            // sharpening's alone: it is sharpened on a pool thread while the
-            // next label is drawn.
-            sharpened.push_back(QtConcurrent::run(&PrintRender::sharpenForPrint, picture));
             ++drawn;
             if (copies > 1)
                 ++copy;
             else
                 viewNextrecord();
         }
-        for (int k = 0; k < int(sharpened.size()); ++k)
-            painter.drawImage(QPoint(gap + k * (labelWidth + 3 * gap), 0), sharpened[size_t(k)].result());
-        sharpened.clear();
-        painter.end();
-        if (!target->endJob()) {
-            emit printFailed(target->errorString());
-            break;
+        next.printedAfter = int(copies > 0 ? drawn / copies : 0);
+        pending.push_back(std::move(next));
+        while (!failed && !stopped && (pending.size() > rowsUnderWay || row == rows - 1) && !pending.empty()) {
+            sendRow(pending.front());
+            pending.pop_front();
         }
-        printed = int(copies > 0 ? drawn / copies : 0);
-        if (sinceRepaint.elapsed() >= kRepaintIntervalMs) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceRepaint.restart();
-        }
+    }
+    // Labels still under way after a failure are not sent, but they finish
+    // before the run returns.
+    for (PendingRow &row : pending) {
+        for (QFuture<QImage> &label : row.labels)
+            label.waitForFinished();
     }
     if (stopped) {
         emit memoryRecord(printed);
