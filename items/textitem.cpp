@@ -5,6 +5,7 @@
 #include "items/elementsupport.h"
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
+#include "items/workahead.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,6 +13,27 @@
 #include <QTransform>
 
 namespace {
+
+struct CompositionInput
+{
+    QFont font;
+    QString line;
+    int alignment;
+    bool operator==(const CompositionInput &other) const
+    {
+        return alignment == other.alignment && line == other.line && font == other.font;
+    }
+};
+
+WorkAhead<CompositionInput, TextItem::Composition> &compositions()
+{
+    // A font that reaches a pool thread is its own copy: its glyphs are
+    // looked up from that thread's font cache.
+    static WorkAhead<CompositionInput, TextItem::Composition> kept(
+        [](const CompositionInput &input) { return TextItem::compose(input.font, input.line, input.alignment); },
+        128);
+    return kept;
+}
 
 }
 
@@ -69,7 +91,12 @@ QFont TextItem::elementFont(double points) const
 
 QString TextItem::shownLine() const
 {
-    QString line = text().join(QString());
+    return shownLine(text());
+}
+
+QString TextItem::shownLine(const QStringList &text)
+{
+    QString line = text.join(QString());
     line.remove(QLatin1Char('\n'));
     // One line of a label holds far fewer characters; a longer text (a
     // damaged label, a runaway data column) shows its beginning, while the
@@ -104,29 +131,20 @@ bool TextItem::widthFollowsText()
     return m_widthFollowsText;
 }
 
-void TextItem::refreshContent()
+TextItem::Composition TextItem::compose(const QFont &font, const QString &line, int alignment)
 {
-    if (m_applyingRecord)
-        return;
-    const QString line = shownLine();
-    const QFont font = elementFont(fontsize());
+    Composition composition;
     const QSizeF size = sizeIn(font, line);
+    composition.box = size;
     // Outlines rather than text: they carry letter spacing, underline and
     // strike-out exactly as measured, and stretch with the element.
-    QColor ink(Qt::black);
-    if (m_blackground)
-        ink = Qt::white;
-
     Qt::Alignment horizontal;
-    switch (alignment()) {
+    switch (alignment) {
     case 0: horizontal = Qt::AlignLeft; break;
     case 1: horizontal = Qt::AlignHCenter; break;
     case 2: horizontal = Qt::AlignRight; break;
     default: break;
     }
-    double overflowTop = 0.0;
-    double overflowBottom = 0.0;
-    QPainterPath outline;
     if (horizontal) {
         const QFontMetricsF metrics(font);
         const double advance = metrics.horizontalAdvance(line);
@@ -137,18 +155,31 @@ void TextItem::refreshContent()
             x = size.width() - advance;
         const double baseline = (size.height() - metrics.height()) / 2 + metrics.ascent();
         if (size.height() > 0) {
-            overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
-            overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
+            composition.overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
+            composition.overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
         }
-        outline.addText(QPointF(x, baseline), font, line);
+        composition.outline.addText(QPointF(x, baseline), font, line);
     }
-    m_outline = outline;
-    m_outlineBox = size;
-    m_ink = ink;
-    if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
+    return composition;
+}
+
+void TextItem::prepareText(const QStringList &text) const
+{
+    compositions().ahead({elementFont(fontsize()), shownLine(text), alignment()});
+}
+
+void TextItem::refreshContent()
+{
+    if (m_applyingRecord)
+        return;
+    const Composition composition = compositions().take({elementFont(fontsize()), shownLine(), alignment()});
+    m_outline = composition.outline;
+    m_outlineBox = composition.box;
+    m_ink = m_blackground ? QColor(Qt::white) : QColor(Qt::black);
+    if (composition.overflowTop != m_overflowTop || composition.overflowBottom != m_overflowBottom) {
         prepareGeometryChange();
-        m_overflowTop = overflowTop;
-        m_overflowBottom = overflowBottom;
+        m_overflowTop = composition.overflowTop;
+        m_overflowBottom = composition.overflowBottom;
     }
     update();
 }

@@ -9,8 +9,10 @@
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
 #include "items/basedatabase.h"
+#include "items/basetextbarcode.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
+#include "items/workahead.h"
 #include "platform/printerproperties.h"
 #include "printing/datafilereader.h"
 #include "printing/datamanager.h"
@@ -28,7 +30,6 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -567,6 +568,31 @@ void PrintRender::renderPrint()
 
     viewFirstrecord();
 
+    // Labels under way on the pool at most: enough to keep its threads busy.
+    const int labelsUnderWay = 2 * workAheadPool()->maxThreadCount();
+
+    // The elements bound to columns are told their next records' texts, so
+    // what those take to prepare (encoding a code) runs ahead on the pool.
+    const int recordsAhead = labelsUnderWay;
+    std::vector<std::pair<BaseTextBarcode *, QStringList>> columnElements;
+    for (BaseItem *element : printElements()) {
+        auto *content = qobject_cast<BaseTextBarcode *>(element);
+        if (content && isContentElement(element) && intProperty(element, "datasource") == BaseDatabase::Database)
+            columnElements.emplace_back(content, m_tableData.value(element->property("currentdata").toString()));
+    }
+    const auto prepareRecord = [&](int index) {
+        for (const auto &element : columnElements) {
+            if (index >= 1 && index <= element.second.size())
+                element.first->prepareText(QStringList{element.second.at(index - 1)});
+        }
+    };
+    for (int ahead = 1; ahead <= recordsAhead; ++ahead)
+        prepareRecord(m_currentIndex + ahead);
+    const auto nextRecord = [&] {
+        viewNextrecord();
+        prepareRecord(m_currentIndex + recordsAhead);
+    };
+
     // Only the scene's drawing has to wait for the record steps: each label
     // is kept as the scene's painter commands and painted and sharpened on a
     // pool thread, while the scene goes on to the next labels. A row goes to
@@ -577,7 +603,6 @@ void PrintRender::renderPrint()
         int printedAfter = 0;
     };
     std::deque<PendingRow> pending;
-    const int labelsUnderWay = 2 * qMax(1, QThreadPool::globalInstance()->maxThreadCount());
     const size_t rowsUnderWay = size_t(qMax(2, labelsUnderWay / columns));
 
     QElapsedTimer sinceRepaint;
@@ -627,23 +652,23 @@ void PrintRender::renderPrint()
         const qint64 inRow = (row == rows - 1 && total % columns > 0) ? total % columns : columns;
         for (qint64 k = 0; k < inRow; ++k) {
             if (copies > 1 && copy > copies) {
-                viewNextrecord();
+                nextRecord();
                 copy = 1;
             }
             const LabelDrawing drawing = recordDrawings ? recordPrintPaper(labelSize) : LabelDrawing();
             if (recordDrawings && drawing.isComplete()) {
-                next.labels.push_back(QtConcurrent::run(&PrintRender::paintForPrint, drawing, labelSize));
+                next.labels.push_back(QtConcurrent::run(workAheadPool(), &PrintRender::paintForPrint, drawing, labelSize));
             } else {
                 // A label with something the drawing does not keep is
                 // painted here, and so are the run's labels after it.
                 recordDrawings = false;
-                next.labels.push_back(QtConcurrent::run(&PrintRender::sharpenForPrint, renderPrintPaper(labelSize)));
+                next.labels.push_back(QtConcurrent::run(workAheadPool(), &PrintRender::sharpenForPrint, renderPrintPaper(labelSize)));
             }
             ++drawn;
             if (copies > 1)
                 ++copy;
             else
-                viewNextrecord();
+                nextRecord();
         }
         next.printedAfter = int(copies > 0 ? drawn / copies : 0);
         pending.push_back(std::move(next));
