@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -486,21 +487,40 @@ QImage PrintRender::sharpenForPrint(const QImage &picture)
     const int stride = width + 2;
     std::vector<qint16> grey(size_t(stride) * size_t(height + 2), 0);
     std::vector<qint16> rowSums(size_t(width) * size_t(height + 2), 0);
+    // Most of a label is white, and a pixel whose neighbourhood is all white
+    // stays white (at the border too, where the kernel only adds): such rows
+    // are filled instead of computed.
+    std::vector<char> whiteRow(size_t(height + 2), 1);
     for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         qint16 *row = grey.data() + size_t(y + 1) * size_t(stride) + 1;
+        qint16 *sums = rowSums.data() + size_t(y + 1) * size_t(width);
+        quint32 coloured = 0;
+        for (int x = 0; x < width; ++x)
+            coloured |= ~line[x] & 0x00ffffffu;
+        if (!coloured) {
+            std::fill(row, row + width, qint16(255));
+            std::fill(sums, sums + width, qint16(3 * 255));
+            sums[0] = qint16(width > 1 ? 2 * 255 : 255);
+            sums[width - 1] = sums[0];
+            continue;
+        }
+        whiteRow[size_t(y + 1)] = 0;
         for (int x = 0; x < width; ++x)
             row[x] = qint16((11 * qRed(line[x]) + 16 * qGreen(line[x]) + 5 * qBlue(line[x])) >> 5);
-        qint16 *sums = rowSums.data() + size_t(y + 1) * size_t(width);
         for (int x = 0; x < width; ++x)
             sums[x] = qint16(row[x - 1] + row[x] + row[x + 1]);
     }
     for (int y = 0; y < height; ++y) {
+        quint32 *target = reinterpret_cast<quint32 *>(out.scanLine(y));
+        if (whiteRow[size_t(y)] && whiteRow[size_t(y + 1)] && whiteRow[size_t(y + 2)]) {
+            std::fill(target, target + width, 0xffffffffu);
+            continue;
+        }
         const qint16 *row = grey.data() + size_t(y + 1) * size_t(stride) + 1;
         const qint16 *above = rowSums.data() + size_t(y) * size_t(width);
         const qint16 *middle = above + width;
         const qint16 *below = middle + width;
-        quint32 *target = reinterpret_cast<quint32 *>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int g = row[x];
             const int c = 9 * g - (above[x] + middle[x] + below[x]);
