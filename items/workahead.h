@@ -7,7 +7,6 @@
 #include <QFutureInterface>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -17,17 +16,8 @@
 
 // The threads that work ahead of the GUI thread (a print run's labels and
 // what its next records need): a few, so each keeps its font and glyph caches
-// warm and the machine keeps cores for everything else. Never deleted, so it
-// outlives every element and run that still has work in it.
-inline QThreadPool *workAheadPool()
-{
-    static QThreadPool *const pool = [] {
-        auto *threads = new QThreadPool;
-        threads->setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 6));
-        return threads;
-    }();
-    return pool;
-}
+// warm and the machine keeps cores for everything else.
+QThreadPool *workAheadPool();
 
 template <class Key, class Value>
 class WorkAhead

@@ -43,6 +43,9 @@ namespace {
 constexpr int kBlackBelow = 180;
 // The window is repainted at most this often while a long run prints.
 constexpr int kRepaintIntervalMs = 100;
+// How a label is drawn, directly or kept and played.
+constexpr QPainter::RenderHints kLabelHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
 bool isContentElement(const BaseItem *element)
 {
@@ -401,11 +404,6 @@ void PrintRender::setCurrentIndex(int n)
 
 // ---- printing --------------------------------------------------------------
 
-namespace {
-constexpr QPainter::RenderHints kLabelHints =
-    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
-}
-
 QImage PrintRender::renderPrintPaper(const QSize &size)
 {
     PaperItem *paper = g_printScene ? g_printScene->paper() : nullptr;
@@ -677,12 +675,14 @@ void PrintRender::renderPrint()
             }
             const LabelDrawing drawing = recordDrawings ? recordPrintPaper(labelSize) : LabelDrawing();
             if (recordDrawings && drawing.isComplete()) {
-                next.labels.push_back(QtConcurrent::run(workAheadPool(), &PrintRender::paintForPrint, drawing, labelSize));
+                next.labels.push_back(
+                    QtConcurrent::run(workAheadPool(), &PrintRender::paintForPrint, drawing, labelSize));
             } else {
                 // A label with something the drawing does not keep is
                 // painted here, and so are the run's labels after it.
                 recordDrawings = false;
-                next.labels.push_back(QtConcurrent::run(workAheadPool(), &PrintRender::sharpenForPrint, renderPrintPaper(labelSize)));
+                next.labels.push_back(
+                    QtConcurrent::run(workAheadPool(), &PrintRender::sharpenForPrint, renderPrintPaper(labelSize)));
             }
             ++drawn;
             if (copies > 1)

@@ -73,7 +73,8 @@ QImage played(const LabelDrawing &drawing)
 QString firstDifference(const QImage &got, const QImage &want)
 {
     if (got.size() != want.size())
-        return QStringLiteral("size %1x%2, was %3x%4").arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
+        return QStringLiteral("size %1x%2, was %3x%4")
+            .arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
     const QImage a = got.convertToFormat(QImage::Format_RGB32);
     const QImage b = want.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < a.height(); ++y) {
