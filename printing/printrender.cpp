@@ -590,14 +590,16 @@ void PrintRender::renderPrint()
     const int labelsUnderWay = 2 * workAheadPool()->maxThreadCount();
 
     // The elements bound to columns are told their next records' texts, so
-    // what those take to prepare (encoding a code) runs ahead on the pool.
-    const int recordsAhead = labelsUnderWay;
+    // what those take to prepare (encoding a code, composing a text) runs
+    // ahead on the pool. The elements keep a few hundred prepared texts of a
+    // kind: a label of many elements looks fewer records ahead.
     std::vector<std::pair<BaseTextBarcode *, QStringList>> columnElements;
     for (BaseItem *element : printElements()) {
         auto *content = qobject_cast<BaseTextBarcode *>(element);
         if (content && isContentElement(element) && intProperty(element, "datasource") == BaseDatabase::Database)
             columnElements.emplace_back(content, m_tableData.value(element->property("currentdata").toString()));
     }
+    const int recordsAhead = qMin(labelsUnderWay, 64 / qMax(1, int(columnElements.size())));
     const auto prepareRecord = [&](int index) {
         for (const auto &element : columnElements) {
             if (index >= 1 && index <= element.second.size())
