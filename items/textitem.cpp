@@ -18,6 +18,12 @@ namespace {
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
 {
+    // The flip is about the centre line of the element as it is now: a text
+    // whose width changes (a font size, a new record) stays in its place.
+    connect(this, &BaseItem::wChanged, this, [this] {
+        if (m_hormirror)
+            applyMirror();
+    });
 }
 
 void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
@@ -215,14 +221,23 @@ void TextItem::setHormirror(bool hormirror)
         return;
     m_hormirror = hormirror;
     emit hormirrorChanged(hormirror);
-    // A flip about the element's vertical centre line, composed with what the
-    // transform did before, so a second change undoes the first.
-    const QPointF centre = itemRect().center();
+    applyMirror();
+}
+
+void TextItem::applyMirror()
+{
+    // Made anew from the present rectangle rather than composed with the
+    // transform before: a flip composed about an older centre line would
+    // leave the text beside its rectangle, by as much as the width changed
+    // in between, and a label read back from its file would show it elsewhere.
     QTransform flip;
-    flip.translate(centre.x(), centre.y());
-    flip.scale(-1, 1);
-    flip.translate(-centre.x(), -centre.y());
-    setTransform(flip * transform());
+    if (m_hormirror) {
+        const double centre = itemRect().center().x();
+        flip.translate(centre, 0);
+        flip.scale(-1, 1);
+        flip.translate(-centre, 0);
+    }
+    setTransform(flip);
 }
 
 void TextItem::setEllipse(bool ellipse)
