@@ -131,4 +131,7 @@ private:
     bool m_addbarcode = false;
     bool m_hidelanding = false;
     int m_addtype = 0;
+    // A text element's stretch (its width over its text's width) from before
+    // its text became empty; 0 when there is none to take back.
+    double m_blankStretch = 0.0;
 };

@@ -81,7 +81,11 @@ QString TextItem::shownLine() const
     // damaged label, a runaway data column) shows its beginning, while the
     // element keeps and saves the whole text.
     line.truncate(kMaxShownCharacters);
-    return line.isEmpty() ? g_defaultText : line;
+    // The prompt marks an empty text the user is to fill in; a blank cell of
+    // a column shows nothing, so the label prints as the canvas shows it.
+    if (line.isEmpty() && datasource() != Database)
+        return g_defaultText;
+    return line;
 }
 
 QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
@@ -149,7 +153,8 @@ void TextItem::refreshContent()
         outline.addText(QPointF(x, baseline), font, line);
     }
     m_outline = outline;
-    m_outlineBox = size;
+    // Nothing to show still fills a white-on-black element's background.
+    m_outlineBox = line.isEmpty() ? itemRect().size() : size;
     m_ink = ink;
     if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
         prepareGeometryChange();

@@ -93,8 +93,12 @@ private slots:
     void cleanupTestCase();
     void inkWhereTheCanvasShowsIt_data();
     void inkWhereTheCanvasShowsIt();
+    void blankCellPrintsNothing();
 
 private:
+    // The pages of one label a page printed for the records.
+    QList<QImage> printRecords(const QString &element, const QStringList &records);
+
     QTemporaryDir m_dir;
     QList<QImage> m_pages;
     CanvasData *m_data = nullptr;
@@ -107,6 +111,8 @@ void TestPrintedText::initTestCase()
         [this](const QString &) { return std::make_unique<KeptPages>(&m_pages); });
     m_data = new CanvasData;
     g_dataManager = m_data;
+    // The prompt the program shows in an empty text.
+    g_defaultText = QStringLiteral("Please Input Content");
 }
 
 void TestPrintedText::cleanupTestCase()
@@ -162,6 +168,7 @@ void TestPrintedText::inkWhereTheCanvasShowsIt_data()
         QTest::newRow(z + "mirrored") << zoom << textRow(0, 0, "Item 1", 1, " hormirror=\"true\"") << 2 << false;
         QTest::newRow(z + "serial") << zoom << textRow(0, 0, "SN0009", 2) << 1 << false;
         QTest::newRow(z + "date") << zoom << textRow(0, 0, "2026-12-26", 3) << 1 << false;
+        QTest::newRow(z + "time") << zoom << textRow(2, 0, "12:00:00", 4) << 1 << false;
         QTest::newRow(z + "barcode text") << zoom << code.arg(0) << 2 << false;
         QTest::newRow(z + "barcode turned 90") << zoom << code.arg(90) << 2 << false;
         QTest::newRow(z + "barcode turned 90, grown") << zoom << code.arg(90) << 2 << true;
@@ -238,6 +245,43 @@ void TestPrintedText::inkWhereTheCanvasShowsIt()
                                                  .arg(i + 1)
                                                  .arg(records.at(i), rectText(got), rectText(want))));
     }
+}
+
+QList<QImage> TestPrintedText::printRecords(const QString &element, const QStringList &records)
+{
+    PrintLabel label(QStringLiteral("w=\"50\" h=\"30\" colcount=\"1\" colspacing=\"0\" horoffset=\"0\" veroffset=\"0\""
+                                    " moreselect=\"false\" shapeindex=\"0\" rotate=\"0\" zoomfactor=\"1\""),
+                     element);
+    PrintLabel::writeDataFile(m_dir.filePath("blank.txt"), records);
+    m_data->load(records);
+    m_data->insertItemData();
+    m_pages.clear();
+    PrintRender *r = PrintRender::instance();
+    r->init();
+    r->setCopyNumber(1);
+    r->setRenderNumber(records.size());
+    r->renderPrint();
+    return m_pages;
+}
+
+void TestPrintedText::blankCellPrintsNothing()
+{
+    // A blank cell prints no prompt, and the records after it keep the
+    // text's stretch instead of being squeezed into its smallest width.
+    const QString element = QStringLiteral(
+        "<drawobj itemtype=\"5\" l=\"2\" t=\"1.5\" w=\"15\" h=\"3.98\" zvalue=\"1\" currentdata=\"1\""
+        " datasource=\"1\" alignment=\"0\" rotate=\"0\" rotateposition=\"0\" fontletterspacing=\"0\""
+        " linespacing=\"1\" blackground=\"false\" fontfamily=\"DejaVu Sans\" fontsize=\"12\" fontbold=\"true\""
+        " fontitalic=\"false\" fontunderline=\"false\" fontstrikeout=\"false\" lock=\"false\" addorsub=\"0\""
+        " repeat=\"1\" interval=\"1\" memory=\"false\"><textlist><text value=\"Item 1\"/></textlist></drawobj>");
+    const QList<QImage> withBlank = printRecords(element, {"Item 1", "", "Wide item 22"});
+    const QList<QImage> without = printRecords(element, {"Item 1", "Wide item 22"});
+    QCOMPARE(withBlank.size(), 3);
+    QCOMPARE(without.size(), 2);
+    QVERIFY2(inkBounds(withBlank.at(1)).isEmpty(), qPrintable(rectText(inkBounds(withBlank.at(1)))));
+    const QRect after = inkBounds(withBlank.at(2));
+    const QRect want = inkBounds(without.at(1));
+    QVERIFY2(near(after, want), qPrintable(rectText(after) + " " + rectText(want)));
 }
 
 QTEST_MAIN(TestPrintedText)
