@@ -44,6 +44,10 @@ public:
     bool addbarcode() const { return m_addbarcode; }
     bool hidelanding() const { return m_hidelanding; }
     int addtype() const { return m_addtype; }
+    // The stretch a text element takes back when its empty text is replaced
+    // (see setText); a copy of the element takes it over with this.
+    double blankStretch() const { return m_blankStretch; }
+    void setBlankStretch(double stretch) { m_blankStretch = stretch; }
 
 public slots:
     // Stores, emits, refreshes the drawing; a text element then scales its

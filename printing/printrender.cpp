@@ -9,6 +9,7 @@
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
 #include "items/basedatabase.h"
+#include "items/basetextbarcode.h"
 #include "items/constants.h"
 #include "items/unitconversion.h"
 #include "platform/printerproperties.h"
@@ -128,8 +129,15 @@ void PrintRender::init()
     if (!shown.isEmpty() && shown.size() == copies.size() && printPaper
         && UnitConversion::usableZoom(printPaper) == UnitConversion::usableZoom(g_currentScene->paperItem())) {
         for (int i = 0; i < copies.size(); ++i) {
-            if (copies.at(i)->itemtype() == shown.at(i)->itemtype())
-                placeAsShown(copies.at(i), shown.at(i));
+            if (copies.at(i)->itemtype() != shown.at(i)->itemtype())
+                continue;
+            placeAsShown(copies.at(i), shown.at(i));
+            // A text the canvas shows empty (a blank cell) still knows the
+            // stretch the next record takes; the label text does not hold it.
+            auto *copyText = qobject_cast<BaseTextBarcode *>(copies.at(i));
+            if (const auto *shownText = qobject_cast<const BaseTextBarcode *>(shown.at(i)))
+                if (copyText)
+                    copyText->setBlankStretch(shownText->blankStretch());
         }
     }
 

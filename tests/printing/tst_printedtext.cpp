@@ -97,7 +97,8 @@ private slots:
 
 private:
     // The pages of one label a page printed for the records.
-    QList<QImage> printRecords(const QString &element, const QStringList &records);
+    // canvasRecord: the record the canvas shows when printing starts.
+    QList<QImage> printRecords(const QString &element, const QStringList &records, int canvasRecord = 1);
 
     QTemporaryDir m_dir;
     QList<QImage> m_pages;
@@ -247,7 +248,7 @@ void TestPrintedText::inkWhereTheCanvasShowsIt()
     }
 }
 
-QList<QImage> TestPrintedText::printRecords(const QString &element, const QStringList &records)
+QList<QImage> TestPrintedText::printRecords(const QString &element, const QStringList &records, int canvasRecord)
 {
     PrintLabel label(QStringLiteral("w=\"50\" h=\"30\" colcount=\"1\" colspacing=\"0\" horoffset=\"0\" veroffset=\"0\""
                                     " moreselect=\"false\" shapeindex=\"0\" rotate=\"0\" zoomfactor=\"1\""),
@@ -255,6 +256,13 @@ QList<QImage> TestPrintedText::printRecords(const QString &element, const QStrin
     PrintLabel::writeDataFile(m_dir.filePath("blank.txt"), records);
     m_data->load(records);
     m_data->insertItemData();
+    // Come to it from the last record, so the canvas's texts have changed
+    // both ways.
+    if (canvasRecord > 1) {
+        m_data->lastRecord();
+        while (m_data->currentRecord() > canvasRecord)
+            m_data->previousRecord();
+    }
     m_pages.clear();
     PrintRender *r = PrintRender::instance();
     r->init();
@@ -282,6 +290,13 @@ void TestPrintedText::blankCellPrintsNothing()
     const QRect after = inkBounds(withBlank.at(2));
     const QRect want = inkBounds(without.at(1));
     QVERIFY2(near(after, want), qPrintable(rectText(after) + " " + rectText(want)));
+    // Printing while the canvas shows the blank cell changes nothing.
+    const QList<QImage> fromBlank = printRecords(element, {"Item 1", "", "Wide item 22"}, 2);
+    QCOMPARE(fromBlank.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(near(inkBounds(fromBlank.at(i)), inkBounds(withBlank.at(i))),
+                 qPrintable(QStringLiteral("label %1: %2, %3").arg(i + 1)
+                                .arg(rectText(inkBounds(fromBlank.at(i))), rectText(inkBounds(withBlank.at(i))))));
 }
 
 QTEST_MAIN(TestPrintedText)
