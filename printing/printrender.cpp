@@ -135,9 +135,9 @@ void PrintRender::init()
             // A text the canvas shows empty (a blank cell) still knows the
             // stretch the next record takes; the label text does not hold it.
             auto *copyText = qobject_cast<BaseTextBarcode *>(copies.at(i));
-            if (const auto *shownText = qobject_cast<const BaseTextBarcode *>(shown.at(i)))
-                if (copyText)
-                    copyText->setBlankStretch(shownText->blankStretch());
+            const auto *shownText = qobject_cast<const BaseTextBarcode *>(shown.at(i));
+            if (copyText && shownText)
+                copyText->setBlankStretch(shownText->blankStretch());
         }
     }
 
