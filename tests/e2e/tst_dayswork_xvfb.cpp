@@ -624,6 +624,10 @@ void TestDaysWorkXvfb::chooseDatabase()
             auto *dialog = qobject_cast<DataBaseManagement *>(top);
             if (!dialog)
                 return false;
+            // The file dialog's accept returns to its own event loop first;
+            // the data loads once that loop has ended and the click returned.
+            if (dialog->form().pathLabel->text() != m_work.filePath(QStringLiteral("dayswork.xlsx")))
+                return false;
             settle(10);
             const QString path = QDir(m_shotDir).filePath(QStringLiteral("%1-%2-DataBaseManagement-loaded.png")
                                                               .arg(m_prefix).arg(++m_shotCount, 2, 10, QLatin1Char('0')));
