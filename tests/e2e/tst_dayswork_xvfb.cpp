@@ -1216,7 +1216,32 @@ void TestDaysWorkXvfb::exportPdfAndPng()
 
 void TestDaysWorkXvfb::serialAdvanced()
 {
-    MISSING("needs the print step: the remembered serial advances by the labels printed");
+    if (!paper() || !m_serialText || m_printedLabels <= 0)
+        MISSING("needs the print step: the remembered serial advances by the labels printed");
+    // Twenty labels went out from SN-0001: the next label starts at SN-0021.
+    const QString next = QStringLiteral("SN-%1").arg(1 + m_printedLabels, 4, 10, QLatin1Char('0'));
+    select(m_serialText);
+    if (QTest::currentTestFailed())
+        return;
+    ContentWidget *content = nullptr;
+    QTRY_VERIFY((content = contentRow()));
+    auto *edit = content->findChild<QTextEdit *>();
+    QVERIFY(edit);
+    QTRY_COMPARE(edit->toPlainText(), next);
+    pictureWindow(QStringLiteral("serial-after-print"));
+
+    // The advanced number is the document's change, kept by saving it.
+    QVERIFY(toolButton("saveBtn")->isEnabled());
+    Script none(m_shotDir, m_prefix, &m_shotCount);
+    script(none, [&] { QTest::mouseClick(toolButton("saveBtn"), Qt::LeftButton); });
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!toolButton("saveBtn")->isEnabled());
+    QFile file(m_labelPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_savedBytes = file.readAll();
+    QVERIFY2(m_savedBytes.contains(next.toUtf8()), "the saved label does not hold the advanced serial");
+    QVERIFY(!m_savedBytes.contains("SN-0001"));
 }
 
 void TestDaysWorkXvfb::closeAnsweringNo()
@@ -1291,6 +1316,9 @@ void TestDaysWorkXvfb::chineseWalk()
     }
     for (const QString &line : qAsConst(missing))
         qInfo("not walked in Chinese: %s", qPrintable(line));
+    // With the tools to print there, every step walks in Chinese as in English.
+    if (m_printServer)
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 void TestDaysWorkXvfb::everyTextTranslated()
