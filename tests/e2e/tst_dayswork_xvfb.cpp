@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUndoStack>
@@ -792,6 +793,9 @@ void TestDaysWorkXvfb::chooseDatabase()
     if (!paper())
         MISSING("no label is open");
     bool seen = false;
+    QStringList sheets;
+    int previewRows = 0;
+    QString previewFirst;
     choose(fileButton()->rightButton(), extensionEntry("setDataBase"), [&](Script &s) {
         s.then([&](QWidget *top) {
             auto *dialog = qobject_cast<DataBaseManagement *>(top);
@@ -811,6 +815,12 @@ void TestDaysWorkXvfb::chooseDatabase()
             if (dialog->form().pathLabel->text() != m_work.filePath(QStringLiteral("dayswork.xlsx")))
                 return false;
             settle(10);
+            sheets.clear();
+            for (int i = 0; i < dialog->form().tabHeaderCombox->count(); ++i)
+                sheets << dialog->form().tabHeaderCombox->itemText(i);
+            QAbstractItemModel *table = dialog->form().tableView->model();
+            previewRows = table ? table->rowCount() : -1;
+            previewFirst = table ? table->index(0, 0).data().toString() : QString();
             const QString path = QDir(m_shotDir).filePath(QStringLiteral("%1-%2-DataBaseManagement-loaded.png")
                                                               .arg(m_prefix).arg(++m_shotCount, 2, 10, QLatin1Char('0')));
             dialog->grab().save(path);
@@ -821,6 +831,10 @@ void TestDaysWorkXvfb::chooseDatabase()
     });
     QVERIFY(seen);
     QCOMPARE(g_databasePath, m_work.filePath(QStringLiteral("dayswork.xlsx")));
+    // The dialog showed the workbook's one sheet and its twenty records.
+    QCOMPARE(sheets, QStringList{QStringLiteral("Stock")});
+    QCOMPARE(previewRows, 20);
+    QCOMPARE(previewFirst, recordCode(1));
 }
 
 void TestDaysWorkXvfb::bindInPanel()
@@ -1093,9 +1107,15 @@ void TestDaysWorkXvfb::fillPrintDialog(PrintManagement *dialog)
                                                       .arg(++m_shotCount, 2, 10, QLatin1Char('0')));
     if (dialog->grab().save(path))
         m_shots << path;
+    click(f->lastBtn);
+    settle(2);
+    QTRY_COMPARE(printTexts(BaseItem::Barcode), QStringList{recordCode(20)});
+    QVERIFY(printTexts(BaseItem::Text).contains(QStringLiteral("SN-0020")));
+    QCOMPARE(f->pageLineEdit->text(), QStringLiteral("20"));
     click(f->firstBtn);
     settle(2);
     QTRY_COMPARE(printTexts(BaseItem::Barcode), QStringList{recordCode(1)});
+    QVERIFY(printTexts(BaseItem::Text).contains(QStringLiteral("SN-0001")));
 }
 
 void TestDaysWorkXvfb::print()
