@@ -30,6 +30,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <limits>
 
 #include "canvas/graphicsscene.h"
 #include "canvas/newfilebuild.h"
@@ -1160,6 +1161,7 @@ void TestDaysWorkXvfb::print()
     // when two labels beside each other carry the same one.
     const QStringList documents = m_printServer->jobDocuments(before + 20, 60000);
     QCOMPARE(documents.size() - before, 20);
+    QList<QPair<QImage, QImage>> serials;
     for (int n = 1; n <= 20; ++n) {
         const QList<QImage> pages = rasterisePdf(documents.at(before + n - 1), 203);
         QCOMPARE(pages.size(), 1);
@@ -1169,8 +1171,44 @@ void TestDaysWorkXvfb::print()
         QStringList expected{QStringLiteral("CODE-128:") + recordCode(n), QStringLiteral("QR-Code:") + recordLink(n)};
         expected.sort();
         const int half = page.width() / 2;
-        QCOMPARE(zbarScan(page.copy(0, 0, half, page.height())), expected);
-        QCOMPARE(zbarScan(page.copy(half, 0, page.width() - half, page.height())), expected);
+        const QImage left = page.copy(0, 0, half, page.height());
+        const QImage right = page.copy(half, 0, half, page.height());
+        QCOMPARE(zbarScan(left), expected);
+        QCOMPARE(zbarScan(right), expected);
+        // The serial sits alone in the label's bottom right quarter.
+        const QRect corner(int(half * 0.55), int(page.height() * 0.75), int(half * 0.45), page.height() / 4);
+        serials << qMakePair(left.copy(corner).convertToFormat(QImage::Format_Grayscale8),
+                             right.copy(corner).convertToFormat(QImage::Format_Grayscale8));
+    }
+    // No text can be read back from the raster, but the copies of a record
+    // carry one serial and every record another: each label's serial looks
+    // more like its copy's than like any other record's.
+    // Two labels of a row may lie a dot apart after rasterising: the best of
+    // the small shifts counts, and only dots that turned from black to white
+    // or back: the grey of a glyph's edge differs between any two.
+    const auto unlike = [](const QImage &a, const QImage &b) {
+        const int margin = 2;
+        int best = std::numeric_limits<int>::max();
+        for (int dy = -margin; dy <= margin; ++dy)
+            for (int dx = -margin; dx <= margin; ++dx) {
+                int count = 0;
+                for (int y = margin; y < qMin(a.height(), b.height()) - margin; ++y)
+                    for (int x = margin; x < qMin(a.width(), b.width()) - margin; ++x)
+                        count += qAbs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y + dy)[x + dx])) > 160;
+                best = qMin(best, count);
+            }
+        return best;
+    };
+    for (int n = 0; n < serials.size(); ++n) {
+        const int own = unlike(serials.at(n).first, serials.at(n).second);
+        int nearest = std::numeric_limits<int>::max();
+        for (int m = 0; m < serials.size(); ++m)
+            if (m != n)
+                nearest = qMin(nearest, unlike(serials.at(n).first, serials.at(m).first));
+        if (qEnvironmentVariableIsSet("DAYSWORK_TRACE"))
+            qInfo("job %d: copies %d, nearest other %d", n + 1, own, nearest);
+        QVERIFY2(own < nearest, qPrintable(QStringLiteral("job %1: copies differ in %2 pixels, another record's serial in %3")
+                                               .arg(n + 1).arg(own).arg(nearest)));
     }
 }
 
