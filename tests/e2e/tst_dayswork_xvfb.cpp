@@ -1228,12 +1228,10 @@ void TestDaysWorkXvfb::exportPdfAndPng()
         Script s(m_shotDir, m_prefix, &m_shotCount);
         s.menuEntry(fileEntry(target.entry), fileButton()->findChildren<QMenu *>(), fileButton()->fileMenu());
         s.fileDialog(target.path);
-        QTest::mouseClick(fileButton()->leftButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.done() || s.fileDialogs.isEmpty(), 5000);
-        m_shots << s.shots;
-        if (!s.done() || !s.unexpected.isEmpty())
-            MISSING("File > Save As > Save As PDF/PNG: the walk does not get through the export's file dialog "
-                    "after the Database import (without the import it does); the export is not checked");
+        script(s, [&] { QTest::mouseClick(fileButton()->leftButton(), Qt::LeftButton); });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(s.fileDialogs.size(), 1);
     }
     QVERIFY(QFile::exists(pdf));
     QVERIFY(QFile::exists(png));
