@@ -1,7 +1,8 @@
 // A day's work at the label printer, through the real window on a real X
 // server: mouse clicks and keys on the widgets a person uses, found by their
-// object names, in English and then in Chinese. Every dialog the walk opens
-// is pictured into the folder the test names in its output.
+// object names or the labels they show, in English and then in Chinese, up to
+// printing on a private print server's label queue. Every dialog the walk
+// opens is pictured into the folder the test names in its output.
 
 #include <QtTest>
 
