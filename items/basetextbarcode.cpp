@@ -67,10 +67,22 @@ void BaseTextBarcode::setText(const QStringList &text)
         // the width of its text.
         const double oldWidth = textSize(old.join(QString())).width();
         const double newWidth = textSize(text.join(QString())).width();
-        if (oldWidth > 0)
+        if (!(newWidth > 0)) {
+            // An empty text (a blank cell of a column) has no width to keep
+            // the stretch by: scaled to it, the element would shrink to its
+            // smallest size and squeeze every later record into it. It keeps
+            // its size, and the next text takes the stretch back.
+            if (oldWidth > 0)
+                m_blankStretch = w() / oldWidth;
+        } else if (oldWidth > 0) {
             setW(w() * newWidth / oldWidth);
-        else if (widthFollowsText())
+        } else if (m_blankStretch > 0) {
+            setW(newWidth * m_blankStretch);
+        } else if (widthFollowsText()) {
             setW(newWidth);
+        }
+        if (newWidth > 0)
+            m_blankStretch = 0.0;
     } else if (itemtype() == Barcode && !barcodeKeepsWidth()) {
         const double minimumWidth = minimumSize().width();
         if (minimumWidth > w())

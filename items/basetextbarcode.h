@@ -44,6 +44,10 @@ public:
     bool addbarcode() const { return m_addbarcode; }
     bool hidelanding() const { return m_hidelanding; }
     int addtype() const { return m_addtype; }
+    // The stretch a text element takes back when its empty text is replaced
+    // (see setText); a copy of the element takes it over with this.
+    double blankStretch() const { return m_blankStretch; }
+    void setBlankStretch(double stretch) { m_blankStretch = stretch; }
 
     // Starts, where it can run ahead, the work a later setText(text) will
     // need; a run of labels names its next records' texts this way.
@@ -135,4 +139,7 @@ private:
     bool m_addbarcode = false;
     bool m_hidelanding = false;
     int m_addtype = 0;
+    // A text element's stretch (its width over its text's width) from before
+    // its text became empty; 0 when there is none to take back.
+    double m_blankStretch = 0.0;
 };

@@ -40,6 +40,12 @@ WorkAhead<CompositionInput, TextItem::Composition> &compositions()
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
 {
+    // The flip is about the centre line of the element as it is now: a text
+    // whose width changes (a font size, a new record) stays in its place.
+    connect(this, &BaseItem::wChanged, this, [this] {
+        if (m_hormirror)
+            applyMirror();
+    });
 }
 
 void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
@@ -94,7 +100,7 @@ QString TextItem::shownLine() const
     return shownLine(text());
 }
 
-QString TextItem::shownLine(const QStringList &text)
+QString TextItem::shownLine(const QStringList &text) const
 {
     QString line = text.join(QString());
     line.remove(QLatin1Char('\n'));
@@ -102,7 +108,11 @@ QString TextItem::shownLine(const QStringList &text)
     // damaged label, a runaway data column) shows its beginning, while the
     // element keeps and saves the whole text.
     line.truncate(kMaxShownCharacters);
-    return line.isEmpty() ? g_defaultText : line;
+    // The prompt marks an empty text the user is to fill in; a blank cell of
+    // a column shows nothing, so the label prints as the canvas shows it.
+    if (line.isEmpty() && datasource() != Database)
+        return g_defaultText;
+    return line;
 }
 
 QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
@@ -172,9 +182,11 @@ void TextItem::refreshContent()
 {
     if (m_applyingRecord)
         return;
-    const Composition composition = compositions().take({elementFont(fontsize()), shownLine(), alignment()});
+    const QString line = shownLine();
+    const Composition composition = compositions().take({elementFont(fontsize()), line, alignment()});
     m_outline = composition.outline;
-    m_outlineBox = composition.box;
+    // Nothing to show still fills a white-on-black element's background.
+    m_outlineBox = line.isEmpty() ? itemRect().size() : composition.box;
     m_ink = m_blackground ? QColor(Qt::white) : QColor(Qt::black);
     if (composition.overflowTop != m_overflowTop || composition.overflowBottom != m_overflowBottom) {
         prepareGeometryChange();
@@ -246,14 +258,23 @@ void TextItem::setHormirror(bool hormirror)
         return;
     m_hormirror = hormirror;
     emit hormirrorChanged(hormirror);
-    // A flip about the element's vertical centre line, composed with what the
-    // transform did before, so a second change undoes the first.
-    const QPointF centre = itemRect().center();
+    applyMirror();
+}
+
+void TextItem::applyMirror()
+{
+    // Made anew from the present rectangle rather than composed with the
+    // transform before: a flip composed about an older centre line would
+    // leave the text beside its rectangle, by as much as the width changed
+    // in between, and a label read back from its file would show it elsewhere.
     QTransform flip;
-    flip.translate(centre.x(), centre.y());
-    flip.scale(-1, 1);
-    flip.translate(-centre.x(), -centre.y());
-    setTransform(flip * transform());
+    if (m_hormirror) {
+        const double centre = itemRect().center().x();
+        flip.translate(centre, 0);
+        flip.scale(-1, 1);
+        flip.translate(-centre, 0);
+    }
+    setTransform(flip);
 }
 
 void TextItem::setEllipse(bool ellipse)

@@ -56,7 +56,7 @@ public slots:
     void setLinespacing(double linespacing);
     // White text on a black background.
     void setBlackground(bool blackground);
-    // Every change flips the element about its vertical centre line.
+    // A mirrored element is flipped about its vertical centre line.
     void setHormirror(bool hormirror);
     void setEllipse(bool ellipse);
     void setStartposition(double startposition);
@@ -79,7 +79,9 @@ private:
     // The line drawn: the text without line breaks, at most
     // kMaxShownCharacters of it, or the default text.
     QString shownLine() const;
-    static QString shownLine(const QStringList &text);
+    QString shownLine(const QStringList &text) const;
+    // The element's transform: the flip about its centre line when mirrored.
+    void applyMirror();
     static constexpr int kMaxShownCharacters = 500;
 
 public:

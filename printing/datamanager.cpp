@@ -118,7 +118,7 @@ void DataManager::refreshData()
 
     // Clamped before the elements are handed the table, which already shows
     // them the current record: a record past the end would first blank their
-    // texts, and a text element shrinks with a blanked text for good.
+    // texts.
     clampCurrentRecord();
     const QList<BaseItem *> elements = currentPaperElements();
     for (BaseItem *element : elements)

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QTransform>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -73,6 +74,35 @@ QString replaceRun(const QString &templateText, const QString &digits, const QSt
     return pieces.join(QString());
 }
 
+QList<BaseItem *> elementsOf(const QList<QGraphicsItem *> &items)
+{
+    QList<BaseItem *> elements;
+    for (QGraphicsItem *item : items) {
+        if (auto *element = item ? qobject_cast<BaseItem *>(item->toGraphicsObject()) : nullptr)
+            elements.append(element);
+    }
+    return elements;
+}
+
+// Places a turned print element where its label element is drawn. An element
+// turns about the origin it had when its angle was set, and that point stays
+// put while its size changes afterwards (a font size, a resize, a text that
+// follows a record); the copy, read from the label text, turns about the
+// origin of the size it reads. The same position for both would draw the copy
+// beside the element by the angle's share of the distance between the two
+// origins.
+void placeAsShown(BaseItem *copy, const BaseItem *shown)
+{
+    if (copy->rotation() != shown->rotation() || copy->rotation() == 0.0)
+        return;
+    const QPointF shownOrigin = shown->transformOriginPoint() - shown->itemRect().topLeft();
+    const QPointF copyOrigin = copy->transformOriginPoint() - copy->itemRect().topLeft();
+    const QPointF apart = shownOrigin - copyOrigin;
+    QTransform turn;
+    turn.rotate(shown->rotation());
+    copy->setPos(shown->pos() + apart - turn.map(apart));
+}
+
 } // namespace
 
 PrintRender *PrintRender::instance()
@@ -98,6 +128,25 @@ void PrintRender::init()
     if (g_currentScene && g_currentScene->paperItem())
         items = g_currentScene->paperItem()->childItems();
     xmlToPrintScene(IOManager::instance()->itemsToXml(items));
+    // The label text holds no turning origins; each copy takes its element's
+    // place from the element itself. The copies come in the label's order.
+    const QList<BaseItem *> shown = elementsOf(items);
+    const QList<BaseItem *> copies = printElements();
+    const PaperItem *printPaper = g_printScene ? g_printScene->paper() : nullptr;
+    if (!shown.isEmpty() && shown.size() == copies.size() && printPaper
+        && UnitConversion::usableZoom(printPaper) == UnitConversion::usableZoom(g_currentScene->paperItem())) {
+        for (int i = 0; i < copies.size(); ++i) {
+            if (copies.at(i)->itemtype() != shown.at(i)->itemtype())
+                continue;
+            placeAsShown(copies.at(i), shown.at(i));
+            // A text the canvas shows empty (a blank cell) still knows the
+            // stretch the next record takes; the label text does not hold it.
+            auto *copyText = qobject_cast<BaseTextBarcode *>(copies.at(i));
+            const auto *shownText = qobject_cast<const BaseTextBarcode *>(shown.at(i));
+            if (copyText && shownText)
+                copyText->setBlankStretch(shownText->blankStretch());
+        }
+    }
 
     if (!m_dataPath.isEmpty())
         loadDataSource();

@@ -552,15 +552,19 @@ void TestPrintRender::printedRowsKeepTheirPixels()
     // record repeats the first, so a picture kept from an earlier label must
     // print as the one drawn for it. Every row must match, pixel for pixel,
     // the rows kept in the fixtures (written with TST_WRITE_PRINT_ROWS=1).
+    // The text is stored as the canvas stores it, showing record 1 at about
+    // its own width: a text keeps its stretch when the record changes, so a
+    // stored one-letter text in a wide box would print every record that
+    // many times wider, on the canvas as on paper.
     const QString font = QStringLiteral(
         " fontfamily=\"DejaVu Sans\" fontsize=\"%1\" fontbold=\"%2\" fontitalic=\"false\" fontunderline=\"false\""
         " fontstrikeout=\"false\"");
     const QString tail = QStringLiteral(" lock=\"false\" rotateposition=\"0\" rotate=\"0\" datasource=\"1\""
                                         " addorsub=\"0\" repeat=\"1\" interval=\"1\" memory=\"false\"");
     const QString elements =
-        QStringLiteral("<drawobj itemtype=\"5\" l=\"2\" t=\"1.5\" w=\"30\" h=\"6\" zvalue=\"1\" currentdata=\"1\""
+        QStringLiteral("<drawobj itemtype=\"5\" l=\"2\" t=\"1.5\" w=\"15\" h=\"3.98\" zvalue=\"1\" currentdata=\"1\""
                        " alignment=\"0\" blackground=\"false\" fontletterspacing=\"0\" linespacing=\"1\"%1%2>"
-                       "<textlist><text value=\"x\"/></textlist></drawobj>")
+                       "<textlist><text value=\"Item 1\"/></textlist></drawobj>")
             .arg(font.arg(12).arg(QStringLiteral("true")), tail)
         + QStringLiteral("<drawobj itemtype=\"7\" l=\"2\" t=\"9\" w=\"28\" h=\"14\" zvalue=\"2\" currentdata=\"2\""
                          " barcodetype=\"CODE_128\" textposition=\"0\" alignment=\"1\"%1%2>"
