@@ -508,8 +508,20 @@ QImage PrintRender::paintLabel(const LabelDrawing &drawing, const QSize &size)
 
 QImage PrintRender::paintForPrint(const LabelDrawing &drawing, const QSize &size)
 {
-    const QImage picture = paintLabel(drawing, size);
-    return picture.isNull() ? picture : sharpenForPrint(picture);
+    // Each print thread paints on one picture of its own, which only the
+    // sharpening reads: a new one for every label would be new pages of
+    // memory to map and fault in, ten thousand times a run.
+    thread_local QImage canvas;
+    if (canvas.size() != size)
+        canvas = QImage(size, QImage::Format_RGB32);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHints(kLabelHints);
+    drawing.play(&painter);
+    painter.end();
+    return sharpenForPrint(canvas);
 }
 
 // A print run sharpens every label, so this loop is worth the vectoriser.
@@ -532,12 +544,16 @@ QImage PrintRender::sharpenForPrint(const QImage &picture)
     // taken as three row sums of three, each row's computed once. All values
     // fit 16 bits (9 x 255).
     const int stride = width + 2;
-    std::vector<qint16> grey(size_t(stride) * size_t(height + 2), 0);
-    std::vector<qint16> rowSums(size_t(width) * size_t(height + 2), 0);
+    // Kept by each thread from label to label, as the picture is.
+    thread_local std::vector<qint16> grey;
+    thread_local std::vector<qint16> rowSums;
+    thread_local std::vector<char> whiteRow;
+    grey.assign(size_t(stride) * size_t(height + 2), 0);
+    rowSums.assign(size_t(width) * size_t(height + 2), 0);
     // Most of a label is white, and a pixel whose neighbourhood is all white
     // stays white (at the border too, where the kernel only adds): such rows
     // are filled instead of computed.
-    std::vector<char> whiteRow(size_t(height + 2), 1);
+    whiteRow.assign(size_t(height + 2), 1);
     for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         qint16 *row = grey.data() + size_t(y + 1) * size_t(stride) + 1;
