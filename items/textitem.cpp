@@ -2,6 +2,7 @@
 
 #include "document/creationrecords.h"
 #include "items/constants.h"
+#include "items/documentbudget.h"
 #include "items/elementsupport.h"
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
@@ -11,13 +12,73 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <limits>
+
 namespace {
 
+// Lines up to this long are filled as one outline, exactly as measured.
+constexpr int kOneFillCharacters = 100;
+// Contours (a glyph has one to three) per part of a longer line.
+constexpr int kContoursPerPart = 16;
+
+// A long line cut into parts of a few dozen glyphs, each filled on its own:
+// the rasterizer's work per scanline grows with the square of the edges it
+// crosses, so 500 glyphs in one fill cost about fifteen times as much as in
+// parts. A cut falls only where a contour starts right of all before it, so
+// a glyph and its holes stay together; pixels where two parts meet may blend
+// a shade differently, which is why short lines are never cut.
+QVector<QPainterPath> outlineParts(const QPainterPath &outline)
+{
+    QVector<QPainterPath> parts;
+    QPainterPath part;
+    part.setFillRule(outline.fillRule());
+    int contours = 0;
+    double right = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (contours >= kContoursPerPart && e.x >= right) {
+                parts.append(part);
+                part = QPainterPath();
+                part.setFillRule(outline.fillRule());
+                contours = 0;
+            }
+            ++contours;
+            part.moveTo(e);
+            break;
+        case QPainterPath::LineToElement:
+            part.lineTo(e);
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPainterPath::Element c2 = outline.elementAt(i + 1);
+            const QPainterPath::Element end = outline.elementAt(i + 2);
+            part.cubicTo(e, c2, end);
+            right = qMax(right, qMax(c2.x, e.x));
+            i += 2;
+            right = qMax(right, end.x);
+            continue;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+        right = qMax(right, e.x);
+    }
+    parts.append(part);
+    return parts;
 }
+
+} // namespace
 
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
 {
+    // A text the user (or a data record) gives the element shows in full
+    // again, whatever the budget of the document it was read into left it.
+    connect(this, &BaseTextBarcode::textChanged, this, [this] {
+        if (!m_applyingRecord)
+            m_shownCharacters = kMaxShownCharacters;
+    });
 }
 
 void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
@@ -51,6 +112,12 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
 
     connectContentSlots();
     m_applyingRecord = false;
+    // The texts of one document read from outside draw a bounded number of
+    // characters together; a text past that shows nothing, as a picture
+    // past its document's budget does.
+    m_shownCharacters = kMaxShownCharacters;
+    if (DocumentBudget *budget = DocumentBudget::current())
+        m_shownCharacters = budget->takeTextCharacters(qMin(shownLineLength(), kMaxShownCharacters));
     refreshContent();
     // Stored last: while the record is applied the width is the record's.
     m_widthFollowsText = widthFollowsText;
@@ -71,11 +138,21 @@ QString TextItem::shownLine() const
 {
     QString line = text().join(QString());
     line.remove(QLatin1Char('\n'));
+    if (line.isEmpty())
+        return g_defaultText;
     // One line of a label holds far fewer characters; a longer text (a
     // damaged label, a runaway data column) shows its beginning, while the
     // element keeps and saves the whole text.
-    line.truncate(kMaxShownCharacters);
-    return line.isEmpty() ? g_defaultText : line;
+    line.truncate(m_shownCharacters);
+    return line;
+}
+
+int TextItem::shownLineLength() const
+{
+    int length = 0;
+    for (const QString &part : text())
+        length += part.size() - part.count(QLatin1Char('\n'));
+    return length;
 }
 
 QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
@@ -143,6 +220,9 @@ void TextItem::refreshContent()
         outline.addText(QPointF(x, baseline), font, line);
     }
     m_outline = outline;
+    m_outlineParts.clear();
+    if (line.size() > kOneFillCharacters)
+        m_outlineParts = outlineParts(outline);
     m_outlineBox = size;
     m_ink = ink;
     if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
@@ -173,7 +253,12 @@ void TextItem::paintContent(QPainter *painter)
     const QRectF box(QPointF(0, 0), m_outlineBox);
     if (m_blackground)
         painter->fillRect(box, Qt::black);
-    painter->fillPath(m_outline, m_ink);
+    if (m_outlineParts.isEmpty()) {
+        painter->fillPath(m_outline, m_ink);
+    } else {
+        for (const QPainterPath &part : qAsConst(m_outlineParts))
+            painter->fillPath(part, m_ink);
+    }
     painter->restore();
 }
 

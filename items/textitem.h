@@ -78,7 +78,10 @@ private:
     // The line drawn: the text without line breaks, at most
     // kMaxShownCharacters of it, or the default text.
     QString shownLine() const;
+    int shownLineLength() const;
     static constexpr int kMaxShownCharacters = 500;
+    // At most kMaxShownCharacters; fewer past its document's budget.
+    int m_shownCharacters = kMaxShownCharacters;
 
     double m_fontletterspacing = 0.0;
     double m_linespacing = 1.0;
@@ -91,6 +94,8 @@ private:
     // The composed text: its outlines in a box of the text's own size, drawn
     // stretched into the element's rectangle.
     QPainterPath m_outline;
+    // A long line's outline in parts, filled one by one; empty for a short one.
+    QVector<QPainterPath> m_outlineParts;
     QSizeF m_outlineBox;
     QColor m_ink = Qt::black;
     // How far the glyphs reach above and below the picture, in parts of its height.

@@ -10,6 +10,7 @@
 #include "document/iomanager.h"
 #include "items/basedatabase.h"
 #include "items/constants.h"
+#include "items/documentbudget.h"
 #include "items/unitconversion.h"
 #include "platform/printerproperties.h"
 #include "printing/datafilereader.h"
@@ -140,6 +141,11 @@ void PrintRender::xmlToPrintScene(const QString &xml)
     if (!paper)
         return;
     paper->setShapeindex(PaperItem::Rectangle);
+
+    // The copy printed from is read within the bounds the document was
+    // opened in, so it shows no more than the document did.
+    DocumentBudget budget;
+    const DocumentBudget::Scope charged(&budget);
 
     for (QDomNode node = paperNode.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() != QLatin1String("labelobjects"))
