@@ -22,6 +22,7 @@
 #include "items/fonticonitem.h"
 #include "items/imageitem.h"
 #include "items/lineitem.h"
+#include "items/qrcodeitem.h"
 #include "items/picturereader.h"
 #include "items/rectitem.h"
 #include "items/richtextdocument.h"
@@ -168,6 +169,7 @@ private slots:
     void picturesPastTheBudget();
     void printedPicturesKeepTheBudget();
     void textsPastTheBudget();
+    void codesPastTheBudget();
 };
 
 void TestHostileLabels::initTestCase()
@@ -496,6 +498,31 @@ void TestHostileLabels::textsPastTheBudget()
     QVERIFY(inkOf(last) > 0);
     last->setText({QString(500, QLatin1Char('W'))});
     QVERIFY(inkOf(last) > 0);
+}
+
+void TestHostileLabels::codesPastTheBudget()
+{
+    // Ten thousand codes fit in 1 MB; those made while a document's
+    // pictures have taken its budget show nothing, like its pictures.
+    QVERIFY(open(QStringLiteral("shape-values-out-of-range.lvz")));
+    QRCodeItemParams record;
+    record.barcodetype = QRCodeItem::QrCode;
+    record.text = QStringList{QStringLiteral("4711-0815")};
+    record.w = 60;
+    record.h = 60;
+    QRCodeItem *made[2] = {};
+    for (QRCodeItem *&code : made) {
+        DocumentBudget budget;
+        const DocumentBudget::Scope scope(&budget);
+        QVERIFY(budget.takePictureBytes(DocumentBudget::kPictureBytes - (code == made[0] ? 1024 * 1024 : 0)));
+        code = new QRCodeItem(g_currentScene->paperItem());
+        code->applyItemParams(record);
+    }
+    QVERIFY(inkOf(made[0]) > 0);
+    QCOMPARE(inkOf(made[1]), 0);
+    // Its text given by hand, it shows.
+    made[1]->setText({QStringLiteral("4711-0816")});
+    QVERIFY(inkOf(made[1]) > 0);
 }
 
 QTEST_MAIN(TestHostileLabels)
