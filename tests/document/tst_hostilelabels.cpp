@@ -423,12 +423,12 @@ void TestHostileLabels::pictureBudget()
 
 void TestHostileLabels::picturesPastTheBudget()
 {
-    // 582 KB with eight pictures of 16 M pixels (64 MB each as drawn), in
+    // 557 KB with eight pictures of 16 M pixels (61 MB each as drawn), in
     // turn a picture element, a font icon and a rich-text picture: the first
     // three fit the document's budget, the others show nothing, as a picture
     // over the limits does.
     const QString name = QStringLiteral("pictures-many.lvz");
-    const int fitting = int(DocumentBudget::kPictureBytes / PictureReader::drawnBytes(QSize(4096, 4096)));
+    const int fitting = int(DocumentBudget::kPictureBytes / PictureReader::drawnBytes(QSize(4000, 4000)));
     QCOMPARE(fitting, 3);
     for (int document = 0; document < 2; ++document) {
         // The second document starts afresh, and shows the same although its
