@@ -24,7 +24,11 @@ public:
     Q_DISABLE_COPY(DocumentBudget)
 
     // The budget the reading under way on this thread is charged to; null
-    // outside one (an element the user makes by hand is charged nothing).
+    // outside one. What the user adds by hand (a picture inserted, a text
+    // typed, a rich text edited) is charged nothing and held only to the
+    // limits of one element: the user sees each addition as it is made, at
+    // a person's pace, while a budget guards against a few bytes asking for
+    // much at once. A refusal is never remembered past its reading.
     static DocumentBudget *current();
 
     // Takes the bytes of a picture about to be decoded or shown; false, and

@@ -142,8 +142,9 @@ void PrintRender::xmlToPrintScene(const QString &xml)
         return;
     paper->setShapeindex(PaperItem::Rectangle);
 
-    // The copy printed from is read within the bounds the document was
-    // opened in, so it shows no more than the document did.
+    // The copy printed from is bounded as the document was when it was
+    // opened: a label that was refused pictures on screen is not decoded
+    // in full for its print.
     DocumentBudget budget;
     const DocumentBudget::Scope charged(&budget);
 
