@@ -6,7 +6,9 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,6 +170,7 @@ private slots:
     void pictureBudget();
     void picturesPastTheBudget();
     void printedPicturesKeepTheBudget();
+    void pastedPicturesPastTheBudget();
     void textsPastTheBudget();
     void codesPastTheBudget();
 };
@@ -475,6 +478,26 @@ void TestHostileLabels::printedPicturesKeepTheBudget()
     QCOMPARE(printed.size(), 8);
     for (int i = 0; i < printed.size(); ++i)
         QVERIFY2((inkOf(printed.at(i)) > 0) == (i < 3), qPrintable(QString::number(i)));
+}
+
+void TestHostileLabels::pastedPicturesPastTheBudget()
+{
+    // Clipboard bytes come from any program; each paste is bounded afresh.
+    QFile label(kHostile + QStringLiteral("pictures-many.lvz"));
+    QVERIFY(label.open(QIODevice::ReadOnly));
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/itemData"), label.readAll());
+    QApplication::clipboard()->setMimeData(data);
+    QVERIFY(open(QStringLiteral("shape-values-out-of-range.lvz")));
+    for (int paste = 1; paste <= 2; ++paste) {
+        g_currentScene->pasteItems();
+        const QList<BaseItem *> elements = currentElements();
+        QCOMPARE(elements.size(), 2 + 8 * paste);
+        for (int i = 0; i < 8; ++i) {
+            BaseItem *pasted = elements.at(elements.size() - 8 + i);
+            QVERIFY2((inkOf(pasted) > 0) == (i < 3), qPrintable(QString::number(i)));
+        }
+    }
 }
 
 void TestHostileLabels::textsPastTheBudget()
