@@ -68,6 +68,15 @@ QVector<QPainterPath> outlineParts(const QPainterPath &outline)
     return parts;
 }
 
+// The length of the one line the text is drawn as.
+int lineLength(const QStringList &text)
+{
+    int length = 0;
+    for (const QString &part : text)
+        length += part.size() - part.count(QLatin1Char('\n'));
+    return length;
+}
+
 } // namespace
 
 TextItem::TextItem(QGraphicsItem *parent)
@@ -85,6 +94,13 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
 {
     m_applyingRecord = true;
     requestDataTable(params.itemtype);
+    // The texts of one document read from outside draw a bounded number of
+    // characters together; a text past that shows nothing, as a picture
+    // past its document's budget does. Taken first, so that measuring while
+    // the record is applied goes no further than the drawing will.
+    m_shownCharacters = kMaxShownCharacters;
+    if (DocumentBudget *budget = DocumentBudget::current())
+        m_shownCharacters = budget->takeTextCharacters(qMin(lineLength(params.text), kMaxShownCharacters));
 
     applyRecordHead(this, params);
     setHormirror(params.hormirror);
@@ -112,12 +128,6 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
 
     connectContentSlots();
     m_applyingRecord = false;
-    // The texts of one document read from outside draw a bounded number of
-    // characters together; a text past that shows nothing, as a picture
-    // past its document's budget does.
-    m_shownCharacters = kMaxShownCharacters;
-    if (DocumentBudget *budget = DocumentBudget::current())
-        m_shownCharacters = budget->takeTextCharacters(qMin(shownLineLength(), kMaxShownCharacters));
     refreshContent();
     // Stored last: while the record is applied the width is the record's.
     m_widthFollowsText = widthFollowsText;
@@ -147,13 +157,6 @@ QString TextItem::shownLine() const
     return line;
 }
 
-int TextItem::shownLineLength() const
-{
-    int length = 0;
-    for (const QString &part : text())
-        length += part.size() - part.count(QLatin1Char('\n'));
-    return length;
-}
 
 QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 {
@@ -164,13 +167,13 @@ QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 QSizeF TextItem::textSize(const QString &text)
 {
     // Measured as far as it is drawn.
-    return sizeIn(elementFont(fontsize()), text.left(kMaxShownCharacters));
+    return sizeIn(elementFont(fontsize()), text.left(m_shownCharacters));
 }
 
 QSizeF TextItem::minimumSize()
 {
     QString line = text().join(QString());
-    line.truncate(kMaxShownCharacters);
+    line.truncate(m_shownCharacters);
     if (line.isEmpty())
         line = g_defaultText;
     return sizeIn(elementFont(g_minFontSize), line);

@@ -78,7 +78,6 @@ private:
     // The line drawn: the text without line breaks, at most
     // kMaxShownCharacters of it, or the default text.
     QString shownLine() const;
-    int shownLineLength() const;
     static constexpr int kMaxShownCharacters = 500;
     // At most kMaxShownCharacters; fewer past its document's budget.
     int m_shownCharacters = kMaxShownCharacters;
