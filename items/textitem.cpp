@@ -21,12 +21,13 @@ constexpr int kOneFillCharacters = 100;
 // Contours (a glyph has one to three) per part of a longer line.
 constexpr int kContoursPerPart = 16;
 
-// A long line cut into parts of a few dozen glyphs, each filled on its own:
-// the rasterizer's work per scanline grows with the square of the edges it
-// crosses, so 500 glyphs in one fill cost about fifteen times as much as in
-// parts. A cut falls only where a contour starts right of all before it, so
-// a glyph and its holes stay together; pixels where two parts meet may blend
-// a shade differently, which is why short lines are never cut.
+// A long line cut into parts of about a dozen glyphs, each filled on its
+// own: the rasterizer's work on a scanline grows faster than the number of
+// edges it crosses there, and 500 glyphs filled at once take about thirteen
+// times as long as in parts. A cut falls only where a contour starts right
+// of all before it, so a glyph and its holes stay together; pixels where two
+// parts meet may blend a shade differently, which is why short lines are
+// never cut.
 QVector<QPainterPath> outlineParts(const QPainterPath &outline)
 {
     QVector<QPainterPath> parts;
@@ -54,9 +55,8 @@ QVector<QPainterPath> outlineParts(const QPainterPath &outline)
             const QPainterPath::Element c2 = outline.elementAt(i + 1);
             const QPainterPath::Element end = outline.elementAt(i + 2);
             part.cubicTo(e, c2, end);
-            right = qMax(right, qMax(c2.x, e.x));
+            right = qMax(right, qMax(e.x, qMax(c2.x, end.x)));
             i += 2;
-            right = qMax(right, end.x);
             continue;
         }
         case QPainterPath::CurveToDataElement:
@@ -156,7 +156,6 @@ QString TextItem::shownLine() const
     line.truncate(m_shownCharacters);
     return line;
 }
-
 
 QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 {

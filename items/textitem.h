@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
+#include <QVector>
 
 struct TextItemParams;
 
