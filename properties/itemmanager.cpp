@@ -48,11 +48,24 @@ ItemManager::ItemManager()
         m_fontSizes.append(QStringLiteral("%1").arg(size));
     buildLabels();
     buildChoices();
+    // The labels are the first translated texts a program makes, before any
+    // window: one made before a translator comes would otherwise keep them.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
     // The first panel is never shown; it is there so that a refresh before
     // the first selection has somewhere to go. Widgets need a widget
     // application; a tool without one uses only the date and time texts.
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         adoptPanel(new ItemProWidget);
+}
+
+bool ItemManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        buildLabels();
+        buildChoices();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ItemManager::buildLabels()

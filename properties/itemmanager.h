@@ -78,6 +78,11 @@ public:
     void holdPanelRebuilds();
     void releasePanelRebuilds();
 
+protected:
+    // A translator installed or removed later gives the labels and choices
+    // in the language now in force.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     ItemManager();
     Q_DISABLE_COPY(ItemManager)

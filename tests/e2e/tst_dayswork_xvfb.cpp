@@ -1,7 +1,8 @@
 // A day's work at the label printer, through the real window on a real X
 // server: mouse clicks and keys on the widgets a person uses, found by their
-// object names, in English and then in Chinese. Every dialog the walk opens
-// is pictured into the folder the test names in its output.
+// object names or the labels they show, in English and then in Chinese, up to
+// printing on a private print server's label queue. Every dialog the walk
+// opens is pictured into the folder the test names in its output.
 
 #include <QtTest>
 
@@ -16,23 +17,38 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <functional>
+#include <limits>
 
 #include "canvas/graphicsscene.h"
 #include "canvas/newfilebuild.h"
 #include "canvas/paperitem.h"
+#include "items/basedatabase.h"
 #include "items/baseitem.h"
+#include "items/itemattributes.h"
 #include "items/constants.h"
 #include "printing/databasemanagement.h"
+#include "printing/printmanagement.h"
+#include "printing/printrender.h"
+#include "printing/printscene.h"
+#include "printing/support/printserver.h"
+#include "properties/editors/contentwidget.h"
+#include "properties/editors/locationsize.h"
+#include "properties/itemmanager.h"
+#include "properties/itemprowidget.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
 #include "shell/leftmenuwidget.h"
@@ -224,6 +240,10 @@ public:
         });
     }
 
+    // A widget that stays up after its step on purpose (the print dialog
+    // while it prints) is left alone until it goes.
+    void leaveAlone(QWidget *widget) { m_leftAlone << widget; }
+
     bool done() const { return m_steps.isEmpty(); }
     QStringList unexpected;
     QStringList messages;
@@ -240,7 +260,7 @@ private:
         QWidget *top = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!top)
             top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible())
+        if (!top || !top->isVisible() || m_leftAlone.contains(top))
             return;
         m_busy = true;
         picture(top);
@@ -286,6 +306,7 @@ private:
     QPointer<QWidget> m_waitingOn;
     QList<Step> m_steps;
     QList<QPointer<QWidget>> m_pictured;
+    QList<QPointer<QWidget>> m_leftAlone;
     QString m_shotDir;
     QString m_prefix;
     int *m_counter;
@@ -309,6 +330,9 @@ private:
         return;                                                                                     \
     } while (false)
 
+// The label printer's queue on the walk's print server.
+const char *const kLabelQueue = "TM-Label";
+
 } // namespace
 
 class TestDaysWorkXvfb : public QObject
@@ -318,6 +342,9 @@ class TestDaysWorkXvfb : public QObject
 private:
     QTemporaryDir m_programDir;
     QTemporaryDir m_work;
+    QTemporaryDir m_cupsDir;
+    QScopedPointer<PrintServer> m_printServer;
+    int m_printedLabels = 0;
     QString m_shotDir;
     QString m_prefix = QStringLiteral("en");
     bool m_boundInPanel = false;
@@ -328,6 +355,7 @@ private:
     QByteArray m_savedBytes;
     QMap<int, QPointer<BaseItem>> m_items; // by item type, the first of each
     QPointer<BaseItem> m_dateText;
+    QPointer<BaseItem> m_serialText;
     QStringList m_shots;
 
     // ---- the window's parts, found by name ----
@@ -438,14 +466,151 @@ private:
         texts.sort();
         return texts;
     }
-    QStringList expectedCodes() const
+    // What the label's codes show now: the texts of the bar code and the QR code.
+    QStringList shownCodes() const
     {
         QStringList texts;
         for (int type : {int(BaseItem::Barcode), int(BaseItem::QRCode)})
             for (BaseItem *item : elements(type))
-                texts << item->property("currentdata").toString();
+                texts << item->property("text").toStringList().join(QString());
         texts.sort();
         return texts;
+    }
+    // The codes of the workbook's record n (from 1), sorted as decode() sorts.
+    static QStringList recordCodes(int n)
+    {
+        QStringList texts{recordCode(n), recordLink(n)};
+        texts.sort();
+        return texts;
+    }
+
+    // ---- the property panel, found as a user finds its rows ----
+    ItemProWidget *panel() const
+    {
+        for (ItemProWidget *candidate : m_window->findChildren<ItemProWidget *>())
+            if (candidate->isVisible())
+                return candidate;
+        return nullptr;
+    }
+    // The combo box of a choice row: the one offering that row's choices.
+    QComboBox *choiceRow(const QString &key) const
+    {
+        const QStringList choices = ItemManager::instance()->propertyChoices(key);
+        if (!panel())
+            return nullptr;
+        for (QComboBox *combo : panel()->findChildren<QComboBox *>()) {
+            if (!combo->isVisible() || combo->count() != choices.size())
+                continue;
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            if (items == choices)
+                return combo;
+        }
+        return nullptr;
+    }
+    // The editor of a labelled row, by the label the row shows.
+    template <class Editor>
+    Editor *labelledRow(const QString &key) const
+    {
+        const QString label = ItemManager::instance()->propertyLabel(key);
+        if (!panel())
+            return nullptr;
+        for (QLabel *text : panel()->findChildren<QLabel *>()) {
+            if (!text->isVisible() || text->text() != label)
+                continue;
+            if (auto *editor = text->parentWidget()->findChild<Editor *>())
+                if (editor->isVisible())
+                    return editor;
+        }
+        return nullptr;
+    }
+    ContentWidget *contentRow() const
+    {
+        if (!panel())
+            return nullptr;
+        for (ContentWidget *row : panel()->findChildren<ContentWidget *>())
+            if (row->isVisible())
+                return row;
+        return nullptr;
+    }
+    // Selects one element by clicking it, the panel then showing its rows.
+    void select(BaseItem *item)
+    {
+        click(view()->viewport(), onItem(item));
+        settle(2);
+        QVERIFY(item->isSelected());
+        QCOMPARE(scene()->selectedItems().size(), 1);
+        QTRY_VERIFY(panel());
+    }
+    // Opens a combo box's list with a click and goes to the entry with the
+    // arrow keys, taking it with Return: a click on the list right after it
+    // opened may be taken for the end of the opening click.
+    void chooseEntry(QComboBox *combo, int index)
+    {
+        QVERIFY(combo);
+        click(combo);
+        QPointer<QAbstractItemView> list(combo->view());
+        QTRY_VERIFY(list->isVisible());
+        for (int i = 0; i <= combo->count() && list->currentIndex().row() != index; ++i)
+            QTest::keyClick(list, list->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(list->currentIndex().row(), index);
+        // The choice may rebuild the panel, the combo box and its list with it.
+        QTest::keyClick(list, Qt::Key_Return);
+        settle(2);
+        QTRY_VERIFY(!list || !list->isVisible());
+    }
+    // Sets a content element's source through the panel's source row.
+    void chooseSource(BaseItem *item, int source)
+    {
+        select(item);
+        if (QTest::currentTestFailed())
+            return;
+        QComboBox *combo = choiceRow(QStringLiteral("datasource"));
+        QVERIFY2(combo, "no data source row in the panel");
+        chooseEntry(combo, source);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(item->property("datasource").toInt(), source);
+    }
+    // Binds a content element to a workbook column by clicking the column in
+    // the content row's list.
+    void bindToColumn(BaseItem *item, const QString &column)
+    {
+        chooseSource(item, BaseDatabase::Database);
+        if (QTest::currentTestFailed())
+            return;
+        ContentWidget *content = nullptr;
+        QTRY_VERIFY((content = contentRow()));
+        auto *list = content->findChild<QListWidget *>();
+        QVERIFY(list && list->isVisible());
+        QListWidgetItem *entry = nullptr;
+        for (int i = 0; i < list->count(); ++i) {
+            auto *row = list->itemWidget(list->item(i));
+            auto *label = row ? row->findChild<QLabel *>() : nullptr;
+            if (label && label->text() == column)
+                entry = list->item(i);
+        }
+        QVERIFY2(entry, qPrintable(QStringLiteral("column %1 is not offered").arg(column)));
+        click(list->viewport(), list->visualItemRect(entry).center());
+        settle(2);
+        QTRY_COMPARE(item->property("currentdata").toString(), column);
+    }
+    void pictureWindow(const QString &what)
+    {
+        settle(3);
+        const QString path = QDir(m_shotDir).filePath(QStringLiteral("%1-%2-%3.png")
+                                                          .arg(m_prefix)
+                                                          .arg(++m_shotCount, 2, 10, QLatin1Char('0'))
+                                                          .arg(what));
+        if (m_window->grab().save(path))
+            m_shots << path;
+    }
+    // The workbook's record n (from 1): what its Code and Link columns hold.
+    static QString recordCode(int n) { return QStringLiteral("TSM-%1").arg(n, 4, 10, QLatin1Char('0')); }
+    static QString recordLink(int n)
+    {
+        return QStringLiteral("https://label.test/item/%1").arg(n, 4, 10, QLatin1Char('0'));
     }
 
     // ---- the steps of the walk ----
@@ -458,6 +623,7 @@ private:
     void save();
     void closeAndOpenRecent();
     void print();
+    void fillPrintDialog(PrintManagement *dialog);
     void exportPdfAndPng();
     void serialAdvanced();
     void closeAnsweringNo();
@@ -509,6 +675,18 @@ void TestDaysWorkXvfb::initTestCase()
     option.write("[LANGUAGE]\nlanguage=1\n");
     option.close();
     setProgramDirectory(m_programDir.path());
+
+    // A label printer of the walk's own, there before the window lists the
+    // printers: a private print server with one "TESSMOR LABEL" queue.
+    bool canPrint = true;
+    for (const char *tool : {"/usr/sbin/cupsd", "/usr/bin/zbarimg", "/usr/bin/pdftoppm"})
+        canPrint = canPrint && QFile::exists(QLatin1String(tool));
+    if (canPrint) {
+        QVERIFY(m_cupsDir.isValid());
+        m_printServer.reset(new PrintServer(m_cupsDir.filePath(QStringLiteral("cups"))));
+        QVERIFY(m_printServer->start());
+        QVERIFY(m_printServer->addQueue(QLatin1String(kLabelQueue)));
+    }
     prepareApplication();
 }
 
@@ -518,6 +696,8 @@ void TestDaysWorkXvfb::cleanupTestCase()
     m_window = nullptr;
     g_mainWidget = nullptr;
     setProgramDirectory(QString());
+    if (m_printServer)
+        m_printServer->stop();
     qInfo("%d pictures in %s", int(m_shots.size()), qPrintable(m_shotDir));
 }
 
@@ -576,14 +756,17 @@ void TestDaysWorkXvfb::insertElements()
     if (!paper())
         MISSING("no label is open: the new-label step did not run");
     m_items.clear();
+    enum Role { First, DateText, SerialText };
     const struct {
         const char *button;
         int type;
         double fx, fy;
+        Role role;
     } inserts[] = {
-        {"text", BaseItem::Text, 0.05, 0.05},    {"barcode", BaseItem::Barcode, 0.05, 0.35},
-        {"qrcode", BaseItem::QRCode, 0.62, 0.08}, {"image", BaseItem::Image, 0.40, 0.05},
-        {"rects", BaseItem::Rectangle, 0.40, 0.45},    {"text", BaseItem::Text, 0.05, 0.85},
+        {"text", BaseItem::Text, 0.05, 0.05, First},       {"barcode", BaseItem::Barcode, 0.05, 0.35, First},
+        {"qrcode", BaseItem::QRCode, 0.62, 0.08, First},   {"image", BaseItem::Image, 0.40, 0.05, First},
+        {"rects", BaseItem::Rectangle, 0.62, 0.45, First}, {"text", BaseItem::Text, 0.05, 0.85, DateText},
+        {"text", BaseItem::Text, 0.62, 0.85, SerialText},
     };
     for (const auto &insert : inserts) {
         const int before = elements(insert.type).size();
@@ -595,12 +778,14 @@ void TestDaysWorkXvfb::insertElements()
         settle(2);
         const QList<BaseItem *> now = elements(insert.type);
         QVERIFY2(now.size() == before + 1, insert.button);
-        if (!m_items.contains(insert.type))
-            m_items.insert(insert.type, now.last());
-        else
+        if (insert.role == DateText)
             m_dateText = now.last();
+        else if (insert.role == SerialText)
+            m_serialText = now.last();
+        else
+            m_items.insert(insert.type, now.last());
     }
-    QCOMPARE(elements().size(), 6);
+    QCOMPARE(elements().size(), 7);
     QVERIFY(scene()->undoStack()->canUndo());
 
 }
@@ -610,6 +795,9 @@ void TestDaysWorkXvfb::chooseDatabase()
     if (!paper())
         MISSING("no label is open");
     bool seen = false;
+    QStringList sheets;
+    int previewRows = 0;
+    QString previewFirst;
     choose(fileButton()->rightButton(), extensionEntry("setDataBase"), [&](Script &s) {
         s.then([&](QWidget *top) {
             auto *dialog = qobject_cast<DataBaseManagement *>(top);
@@ -624,7 +812,17 @@ void TestDaysWorkXvfb::chooseDatabase()
             auto *dialog = qobject_cast<DataBaseManagement *>(top);
             if (!dialog)
                 return false;
+            // The file dialog's accept returns to its own event loop first;
+            // the data loads once that loop has ended and the click returned.
+            if (dialog->form().pathLabel->text() != m_work.filePath(QStringLiteral("dayswork.xlsx")))
+                return false;
             settle(10);
+            sheets.clear();
+            for (int i = 0; i < dialog->form().tabHeaderCombox->count(); ++i)
+                sheets << dialog->form().tabHeaderCombox->itemText(i);
+            QAbstractItemModel *table = dialog->form().tableView->model();
+            previewRows = table ? table->rowCount() : -1;
+            previewFirst = table ? table->index(0, 0).data().toString() : QString();
             const QString path = QDir(m_shotDir).filePath(QStringLiteral("%1-%2-DataBaseManagement-loaded.png")
                                                               .arg(m_prefix).arg(++m_shotCount, 2, 10, QLatin1Char('0')));
             dialog->grab().save(path);
@@ -635,17 +833,87 @@ void TestDaysWorkXvfb::chooseDatabase()
     });
     QVERIFY(seen);
     QCOMPARE(g_databasePath, m_work.filePath(QStringLiteral("dayswork.xlsx")));
+    // The dialog showed the workbook's one sheet and its twenty records.
+    QCOMPARE(sheets, QStringList{QStringLiteral("Stock")});
+    QCOMPARE(previewRows, 20);
+    QCOMPARE(previewFirst, recordCode(1));
 }
 
 void TestDaysWorkXvfb::bindInPanel()
 {
-    if (!paper())
-        MISSING("no label is open");
-    // Binding the text and both codes to columns, the serial source of the
-    // text and the date source of the second text go through the property
-    // panel's rows, which this walk does not drive yet.
-    MISSING("not walked yet: binding the text and both codes to workbook columns, the serial source and the "
-            "date source through the property panel (ItemProWidget)");
+    if (!paper() || g_databasePath.isEmpty())
+        MISSING("no label with a workbook is open");
+    BaseItem *text = m_items.value(BaseItem::Text);
+    BaseItem *barcode = m_items.value(BaseItem::Barcode);
+    BaseItem *qr = m_items.value(BaseItem::QRCode);
+    QVERIFY(text && barcode && qr && m_dateText && m_serialText);
+
+    // The workbook's columns are named by position: 1 Code, 2 Name, 3 Link.
+    bindToColumn(text, QStringLiteral("2"));
+    if (QTest::currentTestFailed())
+        return;
+    pictureWindow(QStringLiteral("panel-text-bound"));
+    QCOMPARE(text->property("text").toStringList(), QStringList{QStringLiteral("Item 1")});
+    bindToColumn(barcode, QStringLiteral("1"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(barcode->property("text").toStringList(), QStringList{recordCode(1)});
+    // A bar code as a label printer can print it: bars two dots wide at
+    // 203 dpi, typed into the panel's position and size row.
+    auto *where = panel()->findChild<LocationSize *>();
+    QVERIFY(where && where->isVisible());
+    const QList<QLineEdit *> fields = where->findChildren<QLineEdit *>();
+    QCOMPARE(fields.size(), 4);
+    const QStringList typed{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("28"), QStringLiteral("8")};
+    for (int i = 0; i < 4; ++i)
+        typeInto(fields.at(i), typed.at(i));
+    settle(2);
+    QTRY_VERIFY2(qAbs(ItemAttributes::toMillimetres(barcode, barcode->w()) - 28) < 0.1,
+                 qPrintable(QString::number(ItemAttributes::toMillimetres(barcode, barcode->w()))));
+    QVERIFY(qAbs(ItemAttributes::toMillimetres(barcode, barcode->h()) - 8) < 0.1);
+    bindToColumn(qr, QStringLiteral("3"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(qr->property("text").toStringList(), QStringList{recordLink(1)});
+    pictureWindow(QStringLiteral("panel-qrcode-bound"));
+
+    // The date text shows today, in the format chosen from the list.
+    chooseSource(m_dateText, BaseDatabase::Date);
+    if (QTest::currentTestFailed())
+        return;
+    const int isoDate = ItemManager::dateFormats().indexOf(QStringLiteral("yyyy-MM-dd(年-月-日)"));
+    QVERIFY(isoDate > 0);
+    chooseEntry(choiceRow(QStringLiteral("dateformat")), isoDate);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(m_dateText->property("dateformat").toInt(), isoDate);
+    QCOMPARE(m_dateText->property("text").toStringList(),
+             QStringList{QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    pictureWindow(QStringLiteral("panel-date"));
+
+    // The serial text counts up from the number typed, and remembers where
+    // printing left it.
+    chooseSource(m_serialText, BaseDatabase::Serial);
+    if (QTest::currentTestFailed())
+        return;
+    ContentWidget *content = nullptr;
+    QTRY_VERIFY((content = contentRow()));
+    auto *edit = content->findChild<QTextEdit *>();
+    QVERIFY(edit && edit->isEnabled());
+    click(edit->viewport());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("SN-0001"));
+    settle(2);
+    QTRY_COMPARE(m_serialText->property("text").toStringList(), QStringList{QStringLiteral("SN-0001")});
+    auto *memory = labelledRow<QCheckBox>(QStringLiteral("memory"));
+    QVERIFY2(memory, "no Memory row in the panel");
+    click(memory, QPoint(8, memory->height() / 2));
+    QTRY_VERIFY(m_serialText->property("memory").toBool());
+    auto *preview = labelledRow<QLineEdit>(QStringLiteral("preview"));
+    QVERIFY2(preview, "no Preview row in the panel");
+    QTRY_VERIFY2(preview->text().startsWith(QStringLiteral("0001,0002,0003")), qPrintable(preview->text()));
+    pictureWindow(QStringLiteral("panel-serial"));
+    m_boundInPanel = true;
 }
 
 void TestDaysWorkXvfb::editWithMouseAndKeys()
@@ -774,19 +1042,175 @@ void TestDaysWorkXvfb::closeAndOpenRecent()
     QCOMPARE(tabs()->count(), 2);
     QCOMPARE(elements().size(), count);
     m_items.clear();
-    for (BaseItem *item : elements())
-        if (!m_items.contains(item->itemtype()))
+    for (BaseItem *item : elements()) {
+        // The texts are told apart by the sources the panel gave them.
+        const int source = item->property("datasource").toInt();
+        if (item->itemtype() == BaseItem::Text && source == BaseDatabase::Date)
+            m_dateText = item;
+        else if (item->itemtype() == BaseItem::Text && source == BaseDatabase::Serial)
+            m_serialText = item;
+        else if (!m_items.contains(item->itemtype()))
             m_items.insert(item->itemtype(), item);
+    }
+}
+
+// The print copy's elements of a type: what the print preview shows.
+static QList<BaseItem *> printElements(int type)
+{
+    QList<BaseItem *> found;
+    PaperItem *paper = g_printScene ? g_printScene->paper() : nullptr;
+    if (!paper)
+        return found;
+    for (QGraphicsItem *child : paper->childItems()) {
+        auto *item = dynamic_cast<BaseItem *>(child);
+        if (item && item->itemtype() == type)
+            found << item;
+    }
+    return found;
+}
+
+static QStringList printTexts(int type)
+{
+    QStringList texts;
+    for (BaseItem *item : printElements(type))
+        texts << item->property("text").toStringList().join(QString());
+    texts.sort();
+    return texts;
+}
+
+void TestDaysWorkXvfb::fillPrintDialog(PrintManagement *dialog)
+{
+    const PrintManagement::Form *f = dialog->form();
+    // The label printer, chosen from the dialog's list.
+    const int queue = f->driverCombox->findText(QLatin1String(kLabelQueue));
+    QVERIFY2(queue >= 0, "the label printer is not in the print dialog's list");
+    chooseEntry(f->driverCombox, queue);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(g_printerName, QLatin1String(kLabelQueue));
+    QVERIFY(f->printToolButton->isEnabled());
+    typeInto(f->printNumberSpinBox, QStringLiteral("20"));
+    typeInto(f->copySpinBox, QStringLiteral("2"));
+    settle(2);
+    QCOMPARE(f->printNumberSpinBox->value(), 20);
+    QCOMPARE(f->copySpinBox->value(), 2);
+
+    // The preview steps through the records, and the serial with them.
+    QCOMPARE(printTexts(BaseItem::Barcode), QStringList{recordCode(1)});
+    QVERIFY(f->nextBtn->isEnabled());
+    click(f->nextBtn);
+    settle(2);
+    QTRY_COMPARE(printTexts(BaseItem::Barcode), QStringList{recordCode(2)});
+    QCOMPARE(printTexts(BaseItem::QRCode), QStringList{recordLink(2)});
+    QVERIFY2(printTexts(BaseItem::Text).contains(QStringLiteral("SN-0002")),
+             qPrintable(printTexts(BaseItem::Text).join(QLatin1Char(' '))));
+    const QString path = QDir(m_shotDir).filePath(QStringLiteral("%1-%2-PrintManagement-record2.png")
+                                                      .arg(m_prefix)
+                                                      .arg(++m_shotCount, 2, 10, QLatin1Char('0')));
+    if (dialog->grab().save(path))
+        m_shots << path;
+    click(f->lastBtn);
+    settle(2);
+    QTRY_COMPARE(printTexts(BaseItem::Barcode), QStringList{recordCode(20)});
+    QVERIFY(printTexts(BaseItem::Text).contains(QStringLiteral("SN-0020")));
+    QCOMPARE(f->pageLineEdit->text(), QStringLiteral("20"));
+    click(f->firstBtn);
+    settle(2);
+    QTRY_COMPARE(printTexts(BaseItem::Barcode), QStringList{recordCode(1)});
+    QVERIFY(printTexts(BaseItem::Text).contains(QStringLiteral("SN-0001")));
 }
 
 void TestDaysWorkXvfb::print()
 {
     if (!paper())
         MISSING("no label is open");
-    // Printing 20 records with 2 copies to a private CUPS queue whose PPD is
-    // "TESSMOR LABEL", and decoding the raster, is the next stage to walk.
-    MISSING("not walked yet: printing 20 records x 2 copies through the print dialog (PrintManagement) to a "
-            "private cupsd queue and decoding its raster with zbarimg");
+    if (!m_printServer)
+        MISSING("no print server: cupsd, zbarimg or pdftoppm is not installed");
+    if (!m_boundInPanel)
+        MISSING("the printed codes need the panel binding step");
+    const int before = m_printServer->jobDocuments(0, 0).size();
+    QSignalSpy printed(PrintRender::instance(), &PrintRender::memoryRecord);
+    QSignalSpy failed(PrintRender::instance(), &PrintRender::printFailed);
+
+    bool seen = false;
+    Script s(m_shotDir, m_prefix, &m_shotCount);
+    s.then([&](QWidget *top) {
+        auto *dialog = qobject_cast<PrintManagement *>(top);
+        if (!dialog)
+            return false;
+        seen = true;
+        fillPrintDialog(dialog);
+        if (!QTest::currentTestFailed()) {
+            s.leaveAlone(dialog);
+            laterClick(dialog->form()->printToolButton);
+        }
+        return true;
+    });
+    script(s, [&] { QTest::mouseClick(toolButton("printBtn"), Qt::LeftButton); });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(seen);
+    QTRY_COMPARE_WITH_TIMEOUT(printed.size(), 1, 60000);
+    QCOMPARE(failed.size(), 0);
+    // The labels that went out, copies not counted.
+    m_printedLabels = printed.first().first().toInt();
+    QCOMPARE(m_printedLabels, 20);
+
+    // Forty labels two to a row: twenty jobs, the two copies of record n side
+    // by side in job n, every code reading back as its record's value. Each
+    // label is read alone: zbarimg reports a bar code once per scan line even
+    // when two labels beside each other carry the same one.
+    const QStringList documents = m_printServer->jobDocuments(before + 20, 60000);
+    QCOMPARE(documents.size() - before, 20);
+    QList<QPair<QImage, QImage>> serials;
+    for (int n = 1; n <= 20; ++n) {
+        const QList<QImage> pages = rasterisePdf(documents.at(before + n - 1), 203);
+        QCOMPARE(pages.size(), 1);
+        const QImage &page = pages.first();
+        if (n == 1)
+            page.save(QDir(m_shotDir).filePath(QStringLiteral("%1-print-job01.png").arg(m_prefix)));
+        QStringList expected{QStringLiteral("CODE-128:") + recordCode(n), QStringLiteral("QR-Code:") + recordLink(n)};
+        expected.sort();
+        const int half = page.width() / 2;
+        const QImage left = page.copy(0, 0, half, page.height());
+        const QImage right = page.copy(half, 0, half, page.height());
+        QCOMPARE(zbarScan(left), expected);
+        QCOMPARE(zbarScan(right), expected);
+        // The serial sits alone in the label's bottom right quarter.
+        const QRect corner(int(half * 0.55), int(page.height() * 0.75), int(half * 0.45), page.height() / 4);
+        serials << qMakePair(left.copy(corner).convertToFormat(QImage::Format_Grayscale8),
+                             right.copy(corner).convertToFormat(QImage::Format_Grayscale8));
+    }
+    // No text can be read back from the raster, but the copies of a record
+    // carry one serial and every record another: each label's serial looks
+    // more like its copy's than like any other record's.
+    // Two labels of a row may lie a dot apart after rasterising: the best of
+    // the small shifts counts, and only dots that turned from black to white
+    // or back: the grey of a glyph's edge differs between any two.
+    const auto unlike = [](const QImage &a, const QImage &b) {
+        const int margin = 2;
+        int best = std::numeric_limits<int>::max();
+        for (int dy = -margin; dy <= margin; ++dy)
+            for (int dx = -margin; dx <= margin; ++dx) {
+                int count = 0;
+                for (int y = margin; y < qMin(a.height(), b.height()) - margin; ++y)
+                    for (int x = margin; x < qMin(a.width(), b.width()) - margin; ++x)
+                        count += qAbs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y + dy)[x + dx])) > 160;
+                best = qMin(best, count);
+            }
+        return best;
+    };
+    for (int n = 0; n < serials.size(); ++n) {
+        const int own = unlike(serials.at(n).first, serials.at(n).second);
+        int nearest = std::numeric_limits<int>::max();
+        for (int m = 0; m < serials.size(); ++m)
+            if (m != n)
+                nearest = qMin(nearest, unlike(serials.at(n).first, serials.at(m).first));
+        if (qEnvironmentVariableIsSet("DAYSWORK_TRACE"))
+            qInfo("job %d: copies %d, nearest other %d", n + 1, own, nearest);
+        QVERIFY2(own < nearest, qPrintable(QStringLiteral("job %1: copies differ in %2 pixels, another record's serial in %3")
+                                               .arg(n + 1).arg(own).arg(nearest)));
+    }
 }
 
 void TestDaysWorkXvfb::exportPdfAndPng()
@@ -805,12 +1229,10 @@ void TestDaysWorkXvfb::exportPdfAndPng()
         Script s(m_shotDir, m_prefix, &m_shotCount);
         s.menuEntry(fileEntry(target.entry), fileButton()->findChildren<QMenu *>(), fileButton()->fileMenu());
         s.fileDialog(target.path);
-        QTest::mouseClick(fileButton()->leftButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.done() || s.fileDialogs.isEmpty(), 5000);
-        m_shots << s.shots;
-        if (!s.done() || !s.unexpected.isEmpty())
-            MISSING("File > Save As > Save As PDF/PNG: the walk does not get through the export's file dialog "
-                    "after the Database import (without the import it does); the export is not checked");
+        script(s, [&] { QTest::mouseClick(fileButton()->leftButton(), Qt::LeftButton); });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(s.fileDialogs.size(), 1);
     }
     QVERIFY(QFile::exists(pdf));
     QVERIFY(QFile::exists(png));
@@ -838,8 +1260,9 @@ void TestDaysWorkXvfb::exportPdfAndPng()
     // until the walk drives that step there is nothing to compare them with.
     if (!m_boundInPanel)
         MISSING("the decoded codes of the exports need the panel binding step, which is not walked yet");
-    const QStringList expected = expectedCodes();
-    QCOMPARE(expected.size(), 2);
+    // The window shows the first record, so the exports hold its codes.
+    const QStringList expected = recordCodes(1);
+    QCOMPARE(shownCodes(), expected);
     QCOMPARE(decode(base + QStringLiteral(".png")), expected);
     QCOMPARE(decode(png), expected);
     const QImage picture(png);
@@ -850,7 +1273,32 @@ void TestDaysWorkXvfb::exportPdfAndPng()
 
 void TestDaysWorkXvfb::serialAdvanced()
 {
-    MISSING("needs the print step: the remembered serial advances by the labels printed");
+    if (!paper() || !m_serialText || m_printedLabels <= 0)
+        MISSING("needs the print step: the remembered serial advances by the labels printed");
+    // Twenty labels went out from SN-0001: the next label starts at SN-0021.
+    const QString next = QStringLiteral("SN-%1").arg(1 + m_printedLabels, 4, 10, QLatin1Char('0'));
+    select(m_serialText);
+    if (QTest::currentTestFailed())
+        return;
+    ContentWidget *content = nullptr;
+    QTRY_VERIFY((content = contentRow()));
+    auto *edit = content->findChild<QTextEdit *>();
+    QVERIFY(edit);
+    QTRY_COMPARE(edit->toPlainText(), next);
+    pictureWindow(QStringLiteral("serial-after-print"));
+
+    // The advanced number is the document's change, kept by saving it.
+    QVERIFY(toolButton("saveBtn")->isEnabled());
+    Script none(m_shotDir, m_prefix, &m_shotCount);
+    script(none, [&] { QTest::mouseClick(toolButton("saveBtn"), Qt::LeftButton); });
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!toolButton("saveBtn")->isEnabled());
+    QFile file(m_labelPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_savedBytes = file.readAll();
+    QVERIFY2(m_savedBytes.contains(next.toUtf8()), "the saved label does not hold the advanced serial");
+    QVERIFY(!m_savedBytes.contains("SN-0001"));
 }
 
 void TestDaysWorkXvfb::closeAnsweringNo()
@@ -892,6 +1340,7 @@ void TestDaysWorkXvfb::chineseWalk()
     m_prefix = QStringLiteral("zh");
     m_labelPath.clear();
     m_savedBytes.clear();
+    m_boundInPanel = false;
 
     QStringList missing;
     const QList<QPair<const char *, void (TestDaysWorkXvfb::*)()>> steps{
@@ -924,6 +1373,9 @@ void TestDaysWorkXvfb::chineseWalk()
     }
     for (const QString &line : qAsConst(missing))
         qInfo("not walked in Chinese: %s", qPrintable(line));
+    // With the tools to print there, every step walks in Chinese as in English.
+    if (m_printServer)
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 void TestDaysWorkXvfb::everyTextTranslated()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "canvas/paperitem.h"
@@ -66,6 +67,7 @@ private slots:
     void labelsAndChoices_data();
     void labelsAndChoices();
     void iconsParallelToChoices();
+    void labelsFollowTheTranslator();
     void defaultFontFamilyIsOffered();
     void fontSizesFollowTheRange();
     void dateAndTimeOffsets_data();
@@ -309,6 +311,22 @@ void TestItemManager::labelsAndChoices()
     QFETCH(QStringList, choices);
     QCOMPARE(ItemManager::instance()->propertyLabel(key), label);
     QCOMPARE(ItemManager::instance()->propertyChoices(key), choices);
+}
+
+void TestItemManager::labelsFollowTheTranslator()
+{
+    // The manager exists before the translator, as in a program whose
+    // language is set after its first panel was made.
+    ItemManager *manager = ItemManager::instance();
+    QCOMPARE(manager->propertyLabel("memory"), QStringLiteral("Memory"));
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(DESIGNER_BIN_DIR "/zh_cn.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    QCOMPARE(manager->propertyLabel("memory"), QStringLiteral("记忆"));
+    QCOMPARE(manager->propertyChoices("datasource").value(BaseDatabase::Serial), QStringLiteral("序列号"));
+    QVERIFY(QCoreApplication::removeTranslator(&chinese));
+    QCOMPARE(manager->propertyLabel("memory"), QStringLiteral("Memory"));
+    QCOMPARE(manager->propertyChoices("datasource").value(BaseDatabase::Serial), QStringLiteral("Serial"));
 }
 
 void TestItemManager::iconsParallelToChoices()
