@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
+#include <QVector>
 
 struct TextItemParams;
 
@@ -81,6 +82,8 @@ private:
     // The element's transform: the flip about its centre line when mirrored.
     void applyMirror();
     static constexpr int kMaxShownCharacters = 500;
+    // At most kMaxShownCharacters; fewer past its document's budget.
+    int m_shownCharacters = kMaxShownCharacters;
 
     double m_fontletterspacing = 0.0;
     double m_linespacing = 1.0;
@@ -93,6 +96,8 @@ private:
     // The composed text: its outlines in a box of the text's own size, drawn
     // stretched into the element's rectangle.
     QPainterPath m_outline;
+    // A long line's outline in parts, filled one by one; empty for a short one.
+    QVector<QPainterPath> m_outlineParts;
     QSizeF m_outlineBox;
     QColor m_ink = Qt::black;
     // How far the glyphs reach above and below the picture, in parts of its height.
