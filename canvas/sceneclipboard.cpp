@@ -10,6 +10,7 @@
 #include "document/creationrecords.h"
 #include "document/iomanager.h"
 #include "items/barcodeitem.h"
+#include "items/documentbudget.h"
 #include "items/ellipseitem.h"
 #include "items/fonticonitem.h"
 #include "items/imageitem.h"
@@ -179,6 +180,9 @@ void GraphicsScene::pasteItems()
 
         QList<BaseItem *> elements;
         QList<int> zValues;
+        // Pasted bytes are bounded as a label file's are, each paste afresh.
+        DocumentBudget budget;
+        const DocumentBudget::Scope charged(&budget);
         // Each new element lands above every element there, counted with
         // itself among the paper's children.
         const int children = m_paperItem->childItems().size();

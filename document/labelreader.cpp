@@ -20,6 +20,7 @@
 #include "items/barcodeitem.h"
 #include "items/barcodetypemanager.h"
 #include "items/constants.h"
+#include "items/documentbudget.h"
 #include "items/ellipseitem.h"
 #include "items/fonticonitem.h"
 #include "items/imageitem.h"
@@ -348,6 +349,10 @@ bool IOManager::xmlToLabelScene(const QDomDocument &document, const QString &tit
                              .attribute(QStringLiteral("path"));
 
     const LinkedFilesScope pictures(trusted);
+    // Each document starts afresh; an element added to it later by hand is
+    // no part of what the file asks for.
+    DocumentBudget budget;
+    const DocumentBudget::Scope charged(&budget);
     // The new view keeps the stored zoom until the elements exist.
     g_mainWidget->createLabelTab(1, params, title);
     GraphicsScene *scene = g_currentScene;

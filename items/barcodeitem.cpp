@@ -12,6 +12,7 @@
 #include "items/constants.h"
 #include "items/elementsupport.h"
 #include "items/itemattributes.h"
+#include "items/picturereader.h"
 #include "items/unitconversion.h"
 #include "items/zintencoder.h"
 #include "web/loadbarcodejs.h"
@@ -201,7 +202,8 @@ bool BarcodeItem::refreshFromZint(const QString &filled)
 {
     const ZintEncoder::Result result = ZintEncoder::encode(m_barcodetype, filled, false);
     m_humanReadableText = result.humanReadable;
-    m_picture = result.picture;
+    // Counts toward the pictures of a label being read, as a 2-D code does.
+    m_picture = PictureReader::charged(result.picture);
     // The picture is no longer the page's.
     m_pageOptions.clear();
     m_pageText.clear();

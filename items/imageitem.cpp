@@ -146,8 +146,19 @@ void ImageItem::setBase64(const QByteArray &base64)
         return;
     m_base64 = base64;
     emit base64Changed(base64);
-    if (!base64.isEmpty() && !g_base64ImageCache.contains(base64))
-        g_base64ImageCache.insert(base64, decodeImage(base64));
+    m_pictureRefused = false;
+    if (!base64.isEmpty()) {
+        const auto known = g_base64ImageCache.constFind(base64);
+        if (known != g_base64ImageCache.constEnd()) {
+            m_pictureRefused = PictureReader::charged(*known).isNull();
+        } else {
+            // A refusal is not remembered: the document's budget may refuse
+            // what another document, or the user's own insert, may show.
+            const QImage picture = decodeImage(base64);
+            if (!picture.isNull())
+                g_base64ImageCache.insert(base64, picture);
+        }
+    }
     update();
 }
 
@@ -169,6 +180,8 @@ void ImageItem::embedDocumentChangedSlot(bool embedded)
 
 QImage ImageItem::shownPicture() const
 {
+    if (m_pictureRefused)
+        return QImage();
     return m_embeddocument ? g_base64ImageCache.value(m_base64) : g_pathImageCache.value(m_image);
 }
 

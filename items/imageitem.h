@@ -68,5 +68,7 @@ private:
     QString m_image;
     bool m_embeddocument = false;
     QByteArray m_base64;
+    // Past the budget of the document it was read into: shows nothing.
+    bool m_pictureRefused = false;
     QList<const char *> m_attributeNames;
 };

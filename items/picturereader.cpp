@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "items/documentbudget.h"
+
 namespace {
 
 bool withinLimits(const QSize &size)
@@ -21,12 +23,25 @@ QImage readChecked(QIODevice *device)
     reader.setDecideFormatFromContent(true);
     // A format that cannot tell its size without decoding is not trusted
     // with an unknown one.
-    if (!withinLimits(reader.size()))
+    const QSize claimed = reader.size();
+    if (!withinLimits(claimed))
+        return QImage();
+    // Taken whether the decoding then succeeds or not: a thousand pictures
+    // that claim much and hold nothing each cost their allocation too.
+    DocumentBudget *budget = DocumentBudget::current();
+    if (budget && !budget->takePictureBytes(PictureReader::drawnBytes(claimed)))
         return QImage();
     const QImage picture = reader.read();
     // The header's size is what the decoder was held to; a picture that
     // turns out larger all the same is dropped.
-    return withinLimits(picture.size()) ? picture : QImage();
+    if (!withinLimits(picture.size()))
+        return QImage();
+    const qint64 more = PictureReader::drawnBytes(picture.size()) - PictureReader::drawnBytes(claimed);
+    if (budget && more > 0 && !budget->takePictureBytes(more))
+        return QImage();
+    if (budget)
+        budget->holdPicture(picture.cacheKey());
+    return picture;
 }
 
 } // namespace
@@ -59,4 +74,20 @@ QImage PictureReader::fromFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     return readChecked(&file);
+}
+
+QImage PictureReader::charged(const QImage &picture)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    if (picture.isNull() || !budget || budget->holdsPicture(picture.cacheKey()))
+        return picture;
+    if (!budget->takePictureBytes(drawnBytes(picture.size())))
+        return QImage();
+    budget->holdPicture(picture.cacheKey());
+    return picture;
+}
+
+qint64 PictureReader::drawnBytes(const QSize &size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() * 4 : 0;
 }

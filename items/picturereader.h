@@ -24,4 +24,16 @@ QImage fromBase64(const QByteArray &base64);
 // Reads only regular files (no device, pipe or folder) within the limits.
 QImage fromFile(const QString &path);
 
+// Within a reading's budget (DocumentBudget::current()) each of these also
+// takes what the header claims, before decoding, and is null once the
+// document's pictures have taken all of it: a refused picture looks like one
+// over the limits. Without a budget only the limits of one picture hold.
+// A picture decoded before (by another document: the caches are the
+// process's) is taken when an element of the reading first shows it, so a
+// document shows the same pictures whatever was opened before; each picture
+// counts once per document, however many elements show it.
+QImage charged(const QImage &picture);
+// What a picture of this size takes as drawn.
+qint64 drawnBytes(const QSize &size);
+
 } // namespace PictureReader

@@ -6,6 +6,7 @@
 #include "document/creationrecords.h"
 #include "items/elementsupport.h"
 #include "items/itemattributes.h"
+#include "items/picturereader.h"
 #include "items/zintencoder.h"
 
 QRCodeItem::QRCodeItem(QGraphicsItem *parent)
@@ -35,8 +36,11 @@ void QRCodeItem::refreshContent()
     const QString content = text().join(QString()).remove(QLatin1Char('\n'));
     // zint refuses empty input; a failed encoding replaces the old code with
     // none, so the element never shows a code of a text it no longer holds.
-    m_picture = content.isEmpty() ? QImage()
-                                  : ZintEncoder::encode(m_qrcodetype, content, true).picture;
+    // A code made while a label is read counts toward the document's
+    // pictures: ten thousand codes fit in a small file.
+    m_picture = content.isEmpty()
+        ? QImage()
+        : PictureReader::charged(ZintEncoder::encode(m_qrcodetype, content, true).picture);
     update();
 }
 

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 #include <QUrl>
 
 #include "items/picturereader.h"
@@ -60,17 +62,40 @@ int RichTextDocument::tableDepth(const QString &html)
 
 void RichTextDocument::setLabelHtml(const QString &html)
 {
+    // Pictures of the previous text are read again: a refused one may fit now.
+    clear();
     m_plain = html.size() > kMaxHtmlLength || tableDepth(html) > kMaxTableDepth;
     if (!m_plain) {
         setHtml(html);
         m_plain = characterCount() > kMaxPlainLength;
-        if (!m_plain)
+        if (!m_plain) {
+            loadPictures();
             return;
+        }
     }
     // What fits: the text without its structure, as much of it as a label holds.
     QString text = QTextDocumentFragment::fromHtml(html.left(kMaxHtmlLength)).toPlainText();
     text.truncate(kMaxPlainLength);
     setPlainText(text);
+}
+
+void RichTextDocument::loadPictures()
+{
+    // Read now rather than when first drawn: a label's budget holds while
+    // its elements are built, and a picture given a width and a height is
+    // otherwise read only by the first paint.
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            // Named as the layout names it when it draws the picture.
+            QString name = format.toImageFormat().name();
+            if (name.startsWith(QLatin1String(":/")))
+                name.prepend(QLatin1String("qrc"));
+            resource(ImageResource, QUrl(name));
+        }
+    }
 }
 
 QVariant RichTextDocument::loadResource(int type, const QUrl &name)

@@ -35,6 +35,7 @@ protected:
 
 private:
     QVariant readResource(int type, const QUrl &name) const;
+    void loadPictures();
 
     bool m_localFilesReadable = true;
     bool m_plain = false;

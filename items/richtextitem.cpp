@@ -48,6 +48,10 @@ void RichTextItem::applyItemParams(const RichTextItemParams &params)
     applyRecordHead(this, params);
     setRichtext(params.richtext);
     m_attributeNames = ItemAttributes::names(params.itemtype);
+    // Laid out now, so its pictures are read while the budget of the
+    // document it is read into holds; drawing keeps the layout.
+    m_laidOutHtml = displayedHtml();
+    m_document.setLabelHtml(m_laidOutHtml);
 }
 
 void RichTextItem::paintContent(QPainter *painter)

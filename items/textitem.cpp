@@ -2,6 +2,7 @@
 
 #include "document/creationrecords.h"
 #include "items/constants.h"
+#include "items/documentbudget.h"
 #include "items/elementsupport.h"
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
@@ -12,7 +13,70 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <limits>
+
 namespace {
+
+// Lines up to this long are filled as one outline, exactly as measured.
+constexpr int kOneFillCharacters = 100;
+// Contours (a glyph has one to three) per part of a longer line.
+constexpr int kContoursPerPart = 16;
+
+// A long line cut into parts of about a dozen glyphs, each filled on its
+// own: the rasterizer's work on a scanline grows faster than the number of
+// edges it crosses there, and 500 glyphs filled at once take about thirteen
+// times as long as in parts. A cut falls only where a contour starts right
+// of all before it, so a glyph and its holes stay together; pixels where two
+// parts meet may blend a shade differently, which is why short lines are
+// never cut.
+QVector<QPainterPath> outlineParts(const QPainterPath &outline)
+{
+    QVector<QPainterPath> parts;
+    QPainterPath part;
+    part.setFillRule(outline.fillRule());
+    int contours = 0;
+    double right = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (contours >= kContoursPerPart && e.x >= right) {
+                parts.append(part);
+                part = QPainterPath();
+                part.setFillRule(outline.fillRule());
+                contours = 0;
+            }
+            ++contours;
+            part.moveTo(e);
+            break;
+        case QPainterPath::LineToElement:
+            part.lineTo(e);
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPainterPath::Element c2 = outline.elementAt(i + 1);
+            const QPainterPath::Element end = outline.elementAt(i + 2);
+            part.cubicTo(e, c2, end);
+            right = qMax(right, qMax(e.x, qMax(c2.x, end.x)));
+            i += 2;
+            continue;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+        right = qMax(right, e.x);
+    }
+    parts.append(part);
+    return parts;
+}
+
+// The length of the one line the text is drawn as.
+int lineLength(const QStringList &text)
+{
+    int length = 0;
+    for (const QString &part : text)
+        length += part.size() - part.count(QLatin1Char('\n'));
+    return length;
+}
 
 struct CompositionInput
 {
@@ -35,7 +99,7 @@ WorkAhead<CompositionInput, TextItem::Composition> &compositions()
     return kept;
 }
 
-}
+} // namespace
 
 TextItem::TextItem(QGraphicsItem *parent)
     : BaseTextBarcode(parent)
@@ -46,12 +110,25 @@ TextItem::TextItem(QGraphicsItem *parent)
         if (m_hormirror)
             applyMirror();
     });
+    // A text the user (or a data record) gives the element shows in full
+    // again, whatever the budget of the document it was read into left it.
+    connect(this, &BaseTextBarcode::textChanged, this, [this] {
+        if (!m_applyingRecord)
+            m_shownCharacters = kMaxShownCharacters;
+    });
 }
 
 void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsText)
 {
     m_applyingRecord = true;
     requestDataTable(params.itemtype);
+    // The texts of one document read from outside draw a bounded number of
+    // characters together; a text past that shows nothing, as a picture
+    // past its document's budget does. Taken first, so that measuring while
+    // the record is applied goes no further than the drawing will.
+    m_shownCharacters = kMaxShownCharacters;
+    if (DocumentBudget *budget = DocumentBudget::current())
+        m_shownCharacters = budget->takeTextCharacters(qMin(lineLength(params.text), kMaxShownCharacters));
 
     applyRecordHead(this, params);
     setHormirror(params.hormirror);
@@ -104,14 +181,14 @@ QString TextItem::shownLine(const QStringList &text) const
 {
     QString line = text.join(QString());
     line.remove(QLatin1Char('\n'));
+    // The prompt marks an empty text the user is to fill in; a blank cell of
+    // a column shows nothing, so the label prints as the canvas shows it.
+    if (line.isEmpty())
+        return datasource() == Database ? line : g_defaultText;
     // One line of a label holds far fewer characters; a longer text (a
     // damaged label, a runaway data column) shows its beginning, while the
     // element keeps and saves the whole text.
-    line.truncate(kMaxShownCharacters);
-    // The prompt marks an empty text the user is to fill in; a blank cell of
-    // a column shows nothing, so the label prints as the canvas shows it.
-    if (line.isEmpty() && datasource() != Database)
-        return g_defaultText;
+    line.truncate(m_shownCharacters);
     return line;
 }
 
@@ -124,13 +201,13 @@ QSizeF TextItem::sizeIn(const QFont &font, const QString &text)
 QSizeF TextItem::textSize(const QString &text)
 {
     // Measured as far as it is drawn.
-    return sizeIn(elementFont(fontsize()), text.left(kMaxShownCharacters));
+    return sizeIn(elementFont(fontsize()), text.left(m_shownCharacters));
 }
 
 QSizeF TextItem::minimumSize()
 {
     QString line = text().join(QString());
-    line.truncate(kMaxShownCharacters);
+    line.truncate(m_shownCharacters);
     if (line.isEmpty())
         line = g_defaultText;
     return sizeIn(elementFont(g_minFontSize), line);
@@ -170,6 +247,8 @@ TextItem::Composition TextItem::compose(const QFont &font, const QString &line, 
         }
         composition.outline.addText(QPointF(x, baseline), font, line);
     }
+    if (line.size() > kOneFillCharacters)
+        composition.parts = outlineParts(composition.outline);
     return composition;
 }
 
@@ -185,6 +264,7 @@ void TextItem::refreshContent()
     const QString line = shownLine();
     const Composition composition = compositions().take({elementFont(fontsize()), line, alignment()});
     m_outline = composition.outline;
+    m_outlineParts = composition.parts;
     // Nothing to show still fills a white-on-black element's background.
     m_outlineBox = line.isEmpty() ? itemRect().size() : composition.box;
     m_ink = m_blackground ? QColor(Qt::white) : QColor(Qt::black);
@@ -216,7 +296,12 @@ void TextItem::paintContent(QPainter *painter)
     const QRectF box(QPointF(0, 0), m_outlineBox);
     if (m_blackground)
         painter->fillRect(box, Qt::black);
-    painter->fillPath(m_outline, m_ink);
+    if (m_outlineParts.isEmpty()) {
+        painter->fillPath(m_outline, m_ink);
+    } else {
+        for (const QPainterPath &part : qAsConst(m_outlineParts))
+            painter->fillPath(part, m_ink);
+    }
     painter->restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
+#include <QVector>
 
 struct TextItemParams;
 
@@ -83,13 +84,17 @@ private:
     // The element's transform: the flip about its centre line when mirrored.
     void applyMirror();
     static constexpr int kMaxShownCharacters = 500;
+    // At most kMaxShownCharacters; fewer past its document's budget.
+    int m_shownCharacters = kMaxShownCharacters;
 
 public:
     // A line composed in a font: its outlines in a box of the text's own
-    // size, and how far the glyphs reach above and below it in parts of its
-    // height. Made from its inputs alone, so it can be composed ahead.
+    // size (a long line's also in parts, filled one by one), and how far the
+    // glyphs reach above and below it in parts of its height. Made from its
+    // inputs alone, so it can be composed ahead.
     struct Composition {
         QPainterPath outline;
+        QVector<QPainterPath> parts;
         QSizeF box;
         double overflowTop = 0.0;
         double overflowBottom = 0.0;
@@ -109,6 +114,8 @@ private:
     // The composed text: its outlines in a box of the text's own size, drawn
     // stretched into the element's rectangle.
     QPainterPath m_outline;
+    // A long line's outline in parts, filled one by one; empty for a short one.
+    QVector<QPainterPath> m_outlineParts;
     QSizeF m_outlineBox;
     QColor m_ink = Qt::black;
     // How far the glyphs reach above and below the picture, in parts of its height.

@@ -11,6 +11,7 @@
 #include "items/basedatabase.h"
 #include "items/basetextbarcode.h"
 #include "items/constants.h"
+#include "items/documentbudget.h"
 #include "items/unitconversion.h"
 #include "items/workahead.h"
 #include "platform/printerproperties.h"
@@ -197,6 +198,12 @@ void PrintRender::xmlToPrintScene(const QString &xml)
     if (!paper)
         return;
     paper->setShapeindex(PaperItem::Rectangle);
+
+    // The copy printed from is bounded as the document was when it was
+    // opened: a label that was refused pictures on screen is not decoded
+    // in full for its print.
+    DocumentBudget budget;
+    const DocumentBudget::Scope charged(&budget);
 
     for (QDomNode node = paperNode.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() != QLatin1String("labelobjects"))

@@ -6,7 +6,9 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,14 +20,18 @@
 #include "document/iomanager.h"
 #include "items/baseitem.h"
 #include "items/constants.h"
+#include "items/documentbudget.h"
 #include "items/fonticonitem.h"
 #include "items/imageitem.h"
 #include "items/lineitem.h"
+#include "items/qrcodeitem.h"
 #include "items/picturereader.h"
 #include "items/rectitem.h"
 #include "items/richtextdocument.h"
 #include "items/richtextitem.h"
 #include "items/textitem.h"
+#include "printing/printrender.h"
+#include "printing/printscene.h"
 #include "shell/centertabwidget.h"
 #include "shell/centerwidget.h"
 #include "shell/mainwidget.h"
@@ -77,6 +83,28 @@ QByteArray pngOf(int w, int h)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+// Large in pixels, small in bytes: one bit a pixel, all of one colour.
+QByteArray monoPngOf(int w, int h)
+{
+    QImage picture(w, h, QImage::Format_Mono);
+    picture.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QList<BaseItem *> elementsOf(PaperItem *paper)
+{
+    QList<BaseItem *> elements;
+    for (QGraphicsItem *child : paper->childItems()) {
+        if (auto *element = qobject_cast<BaseItem *>(child->toGraphicsObject()))
+            elements << element;
+    }
+    return elements;
 }
 
 QByteArray richTextLabel(const QString &html)
@@ -139,6 +167,12 @@ private slots:
     void richTextPicturesByOrigin_data();
     void richTextPicturesByOrigin();
     void shapeValuesOutOfRange();
+    void pictureBudget();
+    void picturesPastTheBudget();
+    void printedPicturesKeepTheBudget();
+    void pastedPicturesPastTheBudget();
+    void textsPastTheBudget();
+    void codesPastTheBudget();
 };
 
 void TestHostileLabels::initTestCase()
@@ -353,6 +387,165 @@ void TestHostileLabels::shapeValuesOutOfRange()
     QVERIFY(inkOf(line) > 0);
     QVERIFY(inkOf(rect) > 0);
     QVERIFY(written().contains("linetype=\"4\""));
+}
+
+void TestHostileLabels::pictureBudget()
+{
+    const QByteArray largest = monoPngOf(PictureReader::kMaxPixels / 4096, 4096); // 128 MB as drawn
+    const QByteArray quarter = monoPngOf(4096, 4096);                              // 64 MB
+    const QByteArray tiny = pngOf(1, 1);
+    QVERIFY(!PictureReader::fromData(tiny).isNull());
+    {
+        DocumentBudget budget;
+        const DocumentBudget::Scope scope(&budget);
+        // A header that claims the largest picture and holds no pixels costs
+        // what it claims: the decoder was asked for it.
+        QVERIFY(PictureReader::fromData(largest.left(largest.size() / 2)).isNull());
+        const QImage fits = PictureReader::fromData(quarter);
+        QCOMPARE(fits.size(), QSize(4096, 4096));
+        QVERIFY(PictureReader::fromData(tiny).isNull());
+        QVERIFY(PictureReader::fromBase64(tiny.toBase64()).isNull());
+        // One more element showing a picture the document holds costs
+        // nothing; a picture decoded elsewhere does.
+        QCOMPARE(PictureReader::charged(fits).size(), fits.size());
+        QImage elsewhere(2, 2, QImage::Format_RGB32);
+        elsewhere.fill(Qt::red);
+        QVERIFY(PictureReader::charged(elsewhere).isNull());
+        {
+            DocumentBudget second;
+            const DocumentBudget::Scope afresh(&second);
+            QVERIFY(!PictureReader::fromData(tiny).isNull());
+            QVERIFY(!PictureReader::charged(elsewhere).isNull());
+        }
+        QVERIFY(PictureReader::fromData(tiny).isNull());
+    }
+    // Outside a reading only the limits of one picture hold.
+    QVERIFY(!PictureReader::fromData(largest).isNull());
+    QVERIFY(!PictureReader::fromData(tiny).isNull());
+}
+
+void TestHostileLabels::picturesPastTheBudget()
+{
+    // 557 KB with eight pictures of 16 M pixels (61 MB each as drawn), in
+    // turn a picture element, a font icon and a rich-text picture: the first
+    // three fit the document's budget, the others show nothing, as a picture
+    // over the limits does.
+    const QString name = QStringLiteral("pictures-many.lvz");
+    const int fitting = int(DocumentBudget::kPictureBytes / PictureReader::drawnBytes(QSize(4000, 4000)));
+    QCOMPARE(fitting, 3);
+    for (int document = 0; document < 2; ++document) {
+        // The second document starts afresh, and shows the same although its
+        // pictures are all decoded already.
+        QVERIFY(open(name));
+        const QList<BaseItem *> elements = currentElements();
+        QCOMPARE(elements.size(), 8);
+        for (int i = 0; i < elements.size(); ++i)
+            QVERIFY2((inkOf(elements.at(i)) > 0) == (i < fitting), qPrintable(QString::number(i)));
+        QCOMPARE(qobject_cast<RichTextItem *>(elements.at(5))->layout().shownAsPlainText(), false);
+    }
+    // Everything stored is kept.
+    const QList<BaseItem *> elements = currentElements();
+    auto *refusedPicture = qobject_cast<ImageItem *>(elements.at(3));
+    auto *refusedIcon = qobject_cast<FontIconItem *>(elements.at(4));
+    auto *refusedRich = qobject_cast<RichTextItem *>(elements.at(5));
+    QVERIFY(refusedPicture && refusedIcon && refusedRich);
+    const QByteArray label = written();
+    QVERIFY(label.contains(refusedPicture->base64()));
+    QVERIFY(label.contains(refusedIcon->fonticon()));
+
+    // What the user puts in by hand shows, within the limits of one picture.
+    auto *picture = new ImageItem(g_currentScene->paperItem());
+    picture->setEmbeddocument(true);
+    picture->setBase64(refusedPicture->base64());
+    picture->moveAndResize(0, 0, 40, 40);
+    QVERIFY(inkOf(picture) > 0);
+    auto *icon = new FontIconItem(g_currentScene->paperItem());
+    icon->setFonticon(refusedIcon->fonticon());
+    icon->moveAndResize(0, 0, 40, 40);
+    QVERIFY(inkOf(icon) > 0);
+    refusedRich->setRichtext(refusedRich->richtext() + QStringLiteral(" "));
+    QCOMPARE(inkOf(refusedRich), inkOf(elements.at(2)));
+}
+
+void TestHostileLabels::printedPicturesKeepTheBudget()
+{
+    // The copy a print is made from shows what the document shows.
+    QVERIFY(open(QStringLiteral("pictures-many.lvz")));
+    PrintRender::instance()->xmlToPrintScene(
+        IOManager::instance()->itemsToXml(g_currentScene->paperItem()->childItems()));
+    QVERIFY(g_printScene && g_printScene->paper());
+    const QList<BaseItem *> printed = elementsOf(g_printScene->paper());
+    QCOMPARE(printed.size(), 8);
+    for (int i = 0; i < printed.size(); ++i)
+        QVERIFY2((inkOf(printed.at(i)) > 0) == (i < 3), qPrintable(QString::number(i)));
+}
+
+void TestHostileLabels::pastedPicturesPastTheBudget()
+{
+    // Clipboard bytes come from any program; each paste is bounded afresh.
+    QFile label(kHostile + QStringLiteral("pictures-many.lvz"));
+    QVERIFY(label.open(QIODevice::ReadOnly));
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("application/itemData"), label.readAll());
+    QApplication::clipboard()->setMimeData(data);
+    QVERIFY(open(QStringLiteral("shape-values-out-of-range.lvz")));
+    for (int paste = 1; paste <= 2; ++paste) {
+        g_currentScene->pasteItems();
+        const QList<BaseItem *> elements = currentElements();
+        QCOMPARE(elements.size(), 2 + 8 * paste);
+        for (int i = 0; i < 8; ++i) {
+            BaseItem *pasted = elements.at(elements.size() - 8 + i);
+            QVERIFY2((inkOf(pasted) > 0) == (i < 3), qPrintable(QString::number(i)));
+        }
+    }
+}
+
+void TestHostileLabels::textsPastTheBudget()
+{
+    // 966 KB of 1,400 text elements, each a line of 500 characters: the
+    // first of them draw their lines, up to 20,000 characters together; the
+    // others draw nothing and keep their text.
+    QVERIFY(open(QStringLiteral("texts-many-long.lvz")));
+    const QList<BaseItem *> elements = currentElements();
+    QCOMPARE(elements.size(), 1400);
+    const int drawn = DocumentBudget::kTextCharacters / 500;
+    for (int i : {0, drawn - 1, drawn, drawn + 1, 700, 1399})
+        QVERIFY2((inkOf(elements.at(i)) > 0) == (i < drawn), qPrintable(QString::number(i)));
+    auto *last = qobject_cast<TextItem *>(elements.last());
+    QVERIFY(last);
+    QCOMPARE(last->text().value(0).size(), 500);
+    QVERIFY(written().contains(last->text().value(0).toUtf8()));
+
+    // A text the user gives it draws in full.
+    last->setText({QStringLiteral("Best before 2027-01-31")});
+    QVERIFY(inkOf(last) > 0);
+    last->setText({QString(500, QLatin1Char('W'))});
+    QVERIFY(inkOf(last) > 0);
+}
+
+void TestHostileLabels::codesPastTheBudget()
+{
+    // Ten thousand codes fit in 1 MB; those made while a document's
+    // pictures have taken its budget show nothing, like its pictures.
+    QVERIFY(open(QStringLiteral("shape-values-out-of-range.lvz")));
+    QRCodeItemParams record;
+    record.barcodetype = QRCodeItem::QrCode;
+    record.text = QStringList{QStringLiteral("4711-0815")};
+    record.w = 60;
+    record.h = 60;
+    QRCodeItem *made[2] = {};
+    for (QRCodeItem *&code : made) {
+        DocumentBudget budget;
+        const DocumentBudget::Scope scope(&budget);
+        QVERIFY(budget.takePictureBytes(DocumentBudget::kPictureBytes - (code == made[0] ? 1024 * 1024 : 0)));
+        code = new QRCodeItem(g_currentScene->paperItem());
+        code->applyItemParams(record);
+    }
+    QVERIFY(inkOf(made[0]) > 0);
+    QCOMPARE(inkOf(made[1]), 0);
+    // Its text given by hand, it shows.
+    made[1]->setText({QStringLiteral("4711-0816")});
+    QVERIFY(inkOf(made[1]) > 0);
 }
 
 QTEST_MAIN(TestHostileLabels)

@@ -42,18 +42,20 @@ void TestWorkAhead::computesEachInputOnce()
 
 void TestWorkAhead::dropsTheOldestPastTheBound()
 {
-    QAtomicInt computed;
+    int computed = 0;
     WorkAhead<int, int> twice([&](const int &n) {
-        computed.fetchAndAddRelaxed(1);
+        ++computed;
         return 2 * n;
     }, 4);
     for (int n = 1; n <= 6; ++n)
-        twice.ahead(n);
-    for (int n = 1; n <= 6; ++n)
         QCOMPARE(twice.take(n), 2 * n);
-    // 1 and 2 were dropped for 5 and 6, and taking them again dropped more.
-    QVERIFY(computed.loadRelaxed() > 6);
-    QCOMPARE(twice.take(6), 12);
+    QCOMPARE(computed, 6);
+    // The last four are kept; 1 went first and is made again.
+    for (int n = 6; n >= 3; --n)
+        QCOMPARE(twice.take(n), 2 * n);
+    QCOMPARE(computed, 6);
+    QCOMPARE(twice.take(1), 2);
+    QCOMPARE(computed, 7);
 }
 
 void TestWorkAhead::takesWhileThePoolIsBusy()
