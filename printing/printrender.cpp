@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPointer>
 #include <QTransform>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -479,10 +480,11 @@ QImage PrintRender::renderPrintPaper(const QSize &size)
 
 LabelDrawing PrintRender::recordPrintPaper(const QSize &size)
 {
-    LabelRecorder recorder(size);
+    // Without a print paper there is nothing to keep, and the label is left
+    // to renderPrintPaper, which says so.
     PaperItem *paper = g_printScene ? g_printScene->paper() : nullptr;
     if (!paper || size.isEmpty())
-        return recorder.drawing();
+        return LabelDrawing::incomplete();
     // The picture's own painter draws rounded rectangles with an outline of
     // its own (a dashed pen starts elsewhere on it), which no recording sees.
     if (paper->shapeindex() != PaperItem::Rectangle)
@@ -493,6 +495,7 @@ LabelDrawing PrintRender::recordPrintPaper(const QSize &size)
     }
     // The painter starts as renderPrintPaper's, so playing the drawing on a
     // white picture paints the same pixels.
+    LabelRecorder recorder(size);
     QPainter painter(&recorder);
     painter.setRenderHints(kLabelHints);
     g_printScene->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), paper->sceneBoundingRect(),
@@ -665,7 +668,8 @@ void PrintRender::renderPrint()
     // what those take to prepare (encoding a code, composing a text) runs
     // ahead on the pool. The elements keep a few hundred prepared texts of a
     // kind: a label of many elements looks fewer records ahead.
-    std::vector<std::pair<BaseTextBarcode *, QStringList>> columnElements;
+    // Held weakly: the print copy may go while the window repaints.
+    std::vector<std::pair<QPointer<BaseTextBarcode>, QStringList>> columnElements;
     for (BaseItem *element : printElements()) {
         auto *content = qobject_cast<BaseTextBarcode *>(element);
         if (content && isContentElement(element) && intProperty(element, "datasource") == BaseDatabase::Database)
@@ -674,7 +678,7 @@ void PrintRender::renderPrint()
     const int recordsAhead = qMin(labelsUnderWay, 64 / qMax(1, int(columnElements.size())));
     const auto prepareRecord = [&](int index) {
         for (const auto &element : columnElements) {
-            if (index >= 1 && index <= element.second.size())
+            if (element.first && index >= 1 && index <= element.second.size())
                 element.first->prepareText(QStringList{element.second.at(index - 1)});
         }
     };
