@@ -154,6 +154,16 @@ void BarcodeItem::refreshContent()
     m_fallingBack = false;
 }
 
+void BarcodeItem::prepareText(const QStringList &text) const
+{
+    // As refreshContent encodes it; the page's symbologies and texts that
+    // fall back to the sample are left to it.
+    const QString content = text.join(QString()).remove(QLatin1Char('\n'));
+    if (drawnByPage(m_barcodetype) || containsIdeograph(content))
+        return;
+    ZintEncoder::encodeAhead(m_barcodetype, zeroFilled(content, encodingFillWidth(m_barcodetype)), false);
+}
+
 void BarcodeItem::refreshFromPage(const QString &filled)
 {
     const double m = zoomedFontSize();

@@ -47,6 +47,7 @@ public:
     static QString zeroFilled(const QString &text, int width);
 
     void refreshContent() override;
+    void prepareText(const QStringList &text) const override;
     void paintContent(QPainter *painter) override;
     QList<const char *> attributeNames() override;
     QSizeF minimumSize() override;

@@ -49,6 +49,10 @@ bool BaseTextBarcode::barcodeKeepsWidth() const
     return isOwnWidthSymbology(property("barcodetype").toInt());
 }
 
+void BaseTextBarcode::prepareText(const QStringList &) const
+{
+}
+
 void BaseTextBarcode::setText(const QStringList &text)
 {
     if (m_text == text)

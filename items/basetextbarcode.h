@@ -49,6 +49,10 @@ public:
     double blankStretch() const { return m_blankStretch; }
     void setBlankStretch(double stretch) { m_blankStretch = stretch; }
 
+    // Starts, where it can run ahead, the work a later setText(text) will
+    // need; a run of labels names its next records' texts this way.
+    virtual void prepareText(const QStringList &text) const;
+
 public slots:
     // Stores, emits, refreshes the drawing; a text element then scales its
     // width with the text's width, a barcode grows to its minimum width.

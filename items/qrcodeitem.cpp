@@ -44,6 +44,14 @@ void QRCodeItem::refreshContent()
     update();
 }
 
+void QRCodeItem::prepareText(const QStringList &text) const
+{
+    // As refreshContent encodes it.
+    const QString content = text.join(QString()).remove(QLatin1Char('\n'));
+    if (!content.isEmpty())
+        ZintEncoder::encodeAhead(m_qrcodetype, content, true);
+}
+
 void QRCodeItem::paintContent(QPainter *painter)
 {
     if (m_picture.isNull())

@@ -28,6 +28,7 @@ public:
     QImage picture() const { return m_picture; }
 
     void refreshContent() override;
+    void prepareText(const QStringList &text) const override;
     void paintContent(QPainter *painter) override;
     QList<const char *> attributeNames() override;
     QSizeF minimumSize() override;

@@ -6,6 +6,7 @@
 #include "items/elementsupport.h"
 #include "items/itemattributes.h"
 #include "items/unitconversion.h"
+#include "items/workahead.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -75,6 +76,27 @@ int lineLength(const QStringList &text)
     for (const QString &part : text)
         length += part.size() - part.count(QLatin1Char('\n'));
     return length;
+}
+
+struct CompositionInput
+{
+    QFont font;
+    QString line;
+    int alignment;
+    bool operator==(const CompositionInput &other) const
+    {
+        return alignment == other.alignment && line == other.line && font == other.font;
+    }
+};
+
+WorkAhead<CompositionInput, TextItem::Composition> &compositions()
+{
+    // A font that reaches a pool thread is its own copy: its glyphs are
+    // looked up from that thread's font cache.
+    static WorkAhead<CompositionInput, TextItem::Composition> kept(
+        [](const CompositionInput &input) { return TextItem::compose(input.font, input.line, input.alignment); },
+        128);
+    return kept;
 }
 
 } // namespace
@@ -152,7 +174,12 @@ QFont TextItem::elementFont(double points) const
 
 QString TextItem::shownLine() const
 {
-    QString line = text().join(QString());
+    return shownLine(text());
+}
+
+QString TextItem::shownLine(const QStringList &text) const
+{
+    QString line = text.join(QString());
     line.remove(QLatin1Char('\n'));
     // The prompt marks an empty text the user is to fill in; a blank cell of
     // a column shows nothing, so the label prints as the canvas shows it.
@@ -191,29 +218,20 @@ bool TextItem::widthFollowsText()
     return m_widthFollowsText;
 }
 
-void TextItem::refreshContent()
+TextItem::Composition TextItem::compose(const QFont &font, const QString &line, int alignment)
 {
-    if (m_applyingRecord)
-        return;
-    const QString line = shownLine();
-    const QFont font = elementFont(fontsize());
+    Composition composition;
     const QSizeF size = sizeIn(font, line);
+    composition.box = size;
     // Outlines rather than text: they carry letter spacing, underline and
     // strike-out exactly as measured, and stretch with the element.
-    QColor ink(Qt::black);
-    if (m_blackground)
-        ink = Qt::white;
-
     Qt::Alignment horizontal;
-    switch (alignment()) {
+    switch (alignment) {
     case 0: horizontal = Qt::AlignLeft; break;
     case 1: horizontal = Qt::AlignHCenter; break;
     case 2: horizontal = Qt::AlignRight; break;
     default: break;
     }
-    double overflowTop = 0.0;
-    double overflowBottom = 0.0;
-    QPainterPath outline;
     if (horizontal) {
         const QFontMetricsF metrics(font);
         const double advance = metrics.horizontalAdvance(line);
@@ -224,22 +242,36 @@ void TextItem::refreshContent()
             x = size.width() - advance;
         const double baseline = (size.height() - metrics.height()) / 2 + metrics.ascent();
         if (size.height() > 0) {
-            overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
-            overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
+            composition.overflowTop = qMax(0.0, metrics.ascent() - baseline) / size.height();
+            composition.overflowBottom = qMax(0.0, baseline + metrics.descent() - size.height()) / size.height();
         }
-        outline.addText(QPointF(x, baseline), font, line);
+        composition.outline.addText(QPointF(x, baseline), font, line);
     }
-    m_outline = outline;
-    m_outlineParts.clear();
     if (line.size() > kOneFillCharacters)
-        m_outlineParts = outlineParts(outline);
+        composition.parts = outlineParts(composition.outline);
+    return composition;
+}
+
+void TextItem::prepareText(const QStringList &text) const
+{
+    compositions().ahead({elementFont(fontsize()), shownLine(text), alignment()});
+}
+
+void TextItem::refreshContent()
+{
+    if (m_applyingRecord)
+        return;
+    const QString line = shownLine();
+    const Composition composition = compositions().take({elementFont(fontsize()), line, alignment()});
+    m_outline = composition.outline;
+    m_outlineParts = composition.parts;
     // Nothing to show still fills a white-on-black element's background.
-    m_outlineBox = line.isEmpty() ? itemRect().size() : size;
-    m_ink = ink;
-    if (overflowTop != m_overflowTop || overflowBottom != m_overflowBottom) {
+    m_outlineBox = line.isEmpty() ? itemRect().size() : composition.box;
+    m_ink = m_blackground ? QColor(Qt::white) : QColor(Qt::black);
+    if (composition.overflowTop != m_overflowTop || composition.overflowBottom != m_overflowBottom) {
         prepareGeometryChange();
-        m_overflowTop = overflowTop;
-        m_overflowBottom = overflowBottom;
+        m_overflowTop = composition.overflowTop;
+        m_overflowBottom = composition.overflowBottom;
     }
     update();
 }

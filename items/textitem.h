@@ -42,6 +42,7 @@ public:
     double textlength() const { return m_textlength; }
 
     void refreshContent() override;
+    void prepareText(const QStringList &text) const override;
     void paintContent(QPainter *painter) override;
     QList<const char *> attributeNames() override;
     QSizeF minimumSize() override;
@@ -79,11 +80,28 @@ private:
     // The line drawn: the text without line breaks, at most
     // kMaxShownCharacters of it, or the default text.
     QString shownLine() const;
+    QString shownLine(const QStringList &text) const;
     // The element's transform: the flip about its centre line when mirrored.
     void applyMirror();
     static constexpr int kMaxShownCharacters = 500;
     // At most kMaxShownCharacters; fewer past its document's budget.
     int m_shownCharacters = kMaxShownCharacters;
+
+public:
+    // A line composed in a font: its outlines in a box of the text's own
+    // size (a long line's also in parts, filled one by one), and how far the
+    // glyphs reach above and below it in parts of its height. Made from its
+    // inputs alone, so it can be composed ahead.
+    struct Composition {
+        QPainterPath outline;
+        QVector<QPainterPath> parts;
+        QSizeF box;
+        double overflowTop = 0.0;
+        double overflowBottom = 0.0;
+    };
+    static Composition compose(const QFont &font, const QString &line, int alignment);
+
+private:
 
     double m_fontletterspacing = 0.0;
     double m_linespacing = 1.0;

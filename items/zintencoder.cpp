@@ -1,5 +1,7 @@
 #include "items/zintencoder.h"
 
+#include "items/workahead.h"
+
 #include <zint.h>
 
 #include <cstring>
@@ -60,9 +62,8 @@ QImage maskedPicture(const zint_symbol &symbol)
     }
     return picture;
 }
-}
 
-Result encode(int symbology, const QString &content, bool withText)
+Result encodeNow(int symbology, const QString &content, bool withText)
 {
     Result result;
     std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
@@ -83,6 +84,37 @@ Result encode(int symbology, const QString &content, bool withText)
     result.ok = !result.picture.isNull();
     result.humanReadable = QString::fromUtf8(reinterpret_cast<const char *>(symbol->text));
     return result;
+}
+
+struct Input
+{
+    int symbology;
+    QString content;
+    bool withText;
+    bool operator==(const Input &other) const
+    {
+        return symbology == other.symbology && withText == other.withText && content == other.content;
+    }
+};
+
+// A run of labels names a few dozen contents ahead per code; the bound
+// leaves room for several codes and for values that repeat within a run.
+WorkAhead<Input, Result> &encodings()
+{
+    static WorkAhead<Input, Result> kept(
+        [](const Input &input) { return encodeNow(input.symbology, input.content, input.withText); }, 256);
+    return kept;
+}
+} // namespace
+
+Result encode(int symbology, const QString &content, bool withText)
+{
+    return encodings().take({symbology, content, withText});
+}
+
+void encodeAhead(int symbology, const QString &content, bool withText)
+{
+    encodings().ahead({symbology, content, withText});
 }
 
 } // namespace ZintEncoder

@@ -24,6 +24,14 @@ struct Result
 // Encodes the content, given as UTF-8, with zint's defaults for the
 // symbology. withText false keeps zint from drawing the human-readable text
 // into the picture (the barcode element draws its own).
+// A content encoded ahead (see encodeAhead) or lately is taken from the
+// kept encodings instead of being encoded again.
 Result encode(int symbology, const QString &content, bool withText);
+
+// Starts encoding the content on a pool thread, for an encode() to come; a
+// run of labels names its next records' contents ahead. The kept encodings
+// are bounded, so contents named ahead and never asked for cost no more
+// than their share of the bound.
+void encodeAhead(int symbology, const QString &content, bool withText);
 
 } // namespace ZintEncoder

@@ -13,9 +13,11 @@
 #include "items/constants.h"
 #include "items/documentbudget.h"
 #include "items/unitconversion.h"
+#include "items/workahead.h"
 #include "platform/printerproperties.h"
 #include "printing/datafilereader.h"
 #include "printing/datamanager.h"
+#include "printing/labeldrawing.h"
 #include "printing/printermanager.h"
 #include "printing/printscene.h"
 #include "printing/printtarget.h"
@@ -29,10 +31,13 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPointer>
 #include <QTransform>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -41,6 +46,9 @@ namespace {
 constexpr int kBlackBelow = 180;
 // The window is repainted at most this often while a long run prints.
 constexpr int kRepaintIntervalMs = 100;
+// How a label is drawn, directly or kept and played.
+constexpr QPainter::RenderHints kLabelHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
 bool isContentElement(const BaseItem *element)
 {
@@ -465,9 +473,65 @@ QImage PrintRender::renderPrintPaper(const QSize &size)
         return image;
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(kLabelHints);
     g_printScene->render(&painter, QRectF(image.rect()), paper->sceneBoundingRect(), Qt::IgnoreAspectRatio);
     return image;
+}
+
+LabelDrawing PrintRender::recordPrintPaper(const QSize &size)
+{
+    // Without a print paper there is nothing to keep, and the label is left
+    // to renderPrintPaper, which says so.
+    PaperItem *paper = g_printScene ? g_printScene->paper() : nullptr;
+    if (!paper || size.isEmpty())
+        return LabelDrawing::incomplete();
+    // The picture's own painter draws rounded rectangles with an outline of
+    // its own (a dashed pen starts elsewhere on it), which no recording sees.
+    if (paper->shapeindex() != PaperItem::Rectangle)
+        return LabelDrawing::incomplete();
+    for (const BaseItem *element : printElements()) {
+        if (element->itemtype() == BaseItem::Rectangle && element->property("radius").toDouble() > 0)
+            return LabelDrawing::incomplete();
+    }
+    // The painter starts as renderPrintPaper's, so playing the drawing on a
+    // white picture paints the same pixels.
+    LabelRecorder recorder(size);
+    QPainter painter(&recorder);
+    painter.setRenderHints(kLabelHints);
+    g_printScene->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), paper->sceneBoundingRect(),
+                         Qt::IgnoreAspectRatio);
+    painter.end();
+    return recorder.drawing();
+}
+
+QImage PrintRender::paintLabel(const LabelDrawing &drawing, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(kLabelHints);
+    drawing.play(&painter);
+    return image;
+}
+
+QImage PrintRender::paintForPrint(const LabelDrawing &drawing, const QSize &size)
+{
+    // Each print thread paints on one picture of its own, which only the
+    // sharpening reads: a new one for every label would be new pages of
+    // memory to map and fault in, ten thousand times a run.
+    thread_local QImage canvas;
+    if (canvas.size() != size)
+        canvas = QImage(size, QImage::Format_RGB32);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHints(kLabelHints);
+    drawing.play(&painter);
+    painter.end();
+    return sharpenForPrint(canvas);
 }
 
 // A print run sharpens every label, so this loop is worth the vectoriser.
@@ -490,23 +554,46 @@ QImage PrintRender::sharpenForPrint(const QImage &picture)
     // taken as three row sums of three, each row's computed once. All values
     // fit 16 bits (9 x 255).
     const int stride = width + 2;
-    std::vector<qint16> grey(size_t(stride) * size_t(height + 2), 0);
-    std::vector<qint16> rowSums(size_t(width) * size_t(height + 2), 0);
+    // Kept by each thread from label to label, as the picture is.
+    thread_local std::vector<qint16> grey;
+    thread_local std::vector<qint16> rowSums;
+    thread_local std::vector<char> whiteRow;
+    grey.assign(size_t(stride) * size_t(height + 2), 0);
+    rowSums.assign(size_t(width) * size_t(height + 2), 0);
+    // Most of a label is white, and a pixel whose neighbourhood is all white
+    // stays white (at the border too, where the kernel only adds): such rows
+    // are filled instead of computed.
+    whiteRow.assign(size_t(height + 2), 1);
     for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         qint16 *row = grey.data() + size_t(y + 1) * size_t(stride) + 1;
+        qint16 *sums = rowSums.data() + size_t(y + 1) * size_t(width);
+        quint32 coloured = 0;
+        for (int x = 0; x < width; ++x)
+            coloured |= ~line[x] & 0x00ffffffu;
+        if (!coloured) {
+            std::fill(row, row + width, qint16(255));
+            std::fill(sums, sums + width, qint16(3 * 255));
+            sums[0] = qint16(width > 1 ? 2 * 255 : 255);
+            sums[width - 1] = sums[0];
+            continue;
+        }
+        whiteRow[size_t(y + 1)] = 0;
         for (int x = 0; x < width; ++x)
             row[x] = qint16((11 * qRed(line[x]) + 16 * qGreen(line[x]) + 5 * qBlue(line[x])) >> 5);
-        qint16 *sums = rowSums.data() + size_t(y + 1) * size_t(width);
         for (int x = 0; x < width; ++x)
             sums[x] = qint16(row[x - 1] + row[x] + row[x + 1]);
     }
     for (int y = 0; y < height; ++y) {
+        quint32 *target = reinterpret_cast<quint32 *>(out.scanLine(y));
+        if (whiteRow[size_t(y)] && whiteRow[size_t(y + 1)] && whiteRow[size_t(y + 2)]) {
+            std::fill(target, target + width, 0xffffffffu);
+            continue;
+        }
         const qint16 *row = grey.data() + size_t(y + 1) * size_t(stride) + 1;
         const qint16 *above = rowSums.data() + size_t(y) * size_t(width);
         const qint16 *middle = above + width;
         const qint16 *below = middle + width;
-        quint32 *target = reinterpret_cast<quint32 *>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int g = row[x];
             const int c = 9 * g - (above[x] + middle[x] + below[x]);
@@ -569,65 +656,130 @@ void PrintRender::renderPrint()
     const int copies = qMax(m_copyNumber, 0);
     const qint64 total = qint64(labels) * copies;
     const qint64 rows = total / columns + (total % columns > 0 ? 1 : 0);
+    const QSize page = target->pageSize(pageMm);
+    const QSize labelSize(page.width() / columns - 3 * gap, page.height());
 
     viewFirstrecord();
 
+    // Labels under way on the pool at most: enough to keep its threads busy.
+    const int labelsUnderWay = 2 * workAheadPool()->maxThreadCount();
+
+    // The elements bound to columns are told their next records' texts, so
+    // what those take to prepare (encoding a code, composing a text) runs
+    // ahead on the pool. The elements keep a few hundred prepared texts of a
+    // kind: a label of many elements looks fewer records ahead.
+    // Held weakly: the print copy may go while the window repaints.
+    std::vector<std::pair<QPointer<BaseTextBarcode>, QStringList>> columnElements;
+    for (BaseItem *element : printElements()) {
+        auto *content = qobject_cast<BaseTextBarcode *>(element);
+        if (content && isContentElement(element) && intProperty(element, "datasource") == BaseDatabase::Database)
+            columnElements.emplace_back(content, m_tableData.value(element->property("currentdata").toString()));
+    }
+    const int recordsAhead = qMin(labelsUnderWay, 64 / qMax(1, int(columnElements.size())));
+    const auto prepareRecord = [&](int index) {
+        for (const auto &element : columnElements) {
+            if (element.first && index >= 1 && index <= element.second.size())
+                element.first->prepareText(QStringList{element.second.at(index - 1)});
+        }
+    };
+    for (int ahead = 1; ahead <= recordsAhead; ++ahead)
+        prepareRecord(m_currentIndex + ahead);
+    const auto nextRecord = [&] {
+        viewNextrecord();
+        prepareRecord(m_currentIndex + recordsAhead);
+    };
+
+    // Only the scene's drawing has to wait for the record steps: each label
+    // is kept as the scene's painter commands and painted and sharpened on a
+    // pool thread, while the scene goes on to the next labels. A row goes to
+    // the target once its labels are back, in order; the rows under way are
+    // bounded, so memory does not grow with the run.
+    struct PendingRow {
+        std::vector<QFuture<QImage>> labels;
+        int printedAfter = 0;
+    };
+    std::deque<PendingRow> pending;
+    const size_t rowsUnderWay = size_t(qMax(2, labelsUnderWay / columns));
+
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    qint64 drawn = 0;          // labels drawn, copies counted
     int printed = 0;           // labels whose every copy went out
-    int copy = 1;
-    bool stopped = false;
+    bool failed = false;       // the target refused a job
+    bool stopped = false;      // no memory for a label's picture
     QPainter painter;
-    std::vector<QFuture<QImage>> sharpened;
-    for (qint64 row = 0; row < rows && !stopped; ++row) {
+    const auto sendRow = [&](PendingRow &row) {
+        for (QFuture<QImage> &label : row.labels) {
+            if (label.result().isNull()) {
+                stopped = true;
+                return;
+            }
+        }
         QPaintDevice *device = target->beginJob(pageMm);
         if (!device || !painter.begin(device)) {
             emit printFailed(target->errorString());
-            break;
+            failed = true;
+            return;
         }
         painter.setRenderHint(QPainter::Qt4CompatiblePainting);
         painter.setRenderHint(QPainter::LosslessImageRendering);
         QRect viewport = painter.viewport();
         viewport.moveTo(int(2 * horizontal), int(2 * vertical));
         painter.setViewport(viewport);
-        const int labelWidth = viewport.width() / columns - 3 * gap;
-        const int labelHeight = viewport.height();
-        const qint64 inRow = (row == rows - 1 && total % columns > 0) ? total % columns : columns;
-
-        for (qint64 k = 0; k < inRow; ++k) {
-            if (copies > 1 && copy > copies) {
-                viewNextrecord();
-                copy = 1;
-            }
-            const QImage picture = renderPrintPaper(QSize(labelWidth, labelHeight));
-            if (picture.isNull()) {
-                stopped = true;
-                break;
-            }
-            // The scene may only be drawn here, but a drawn picture is the
-            // sharpening's alone: it is sharpened on a pool thread while the
-            // next label is drawn.
-            sharpened.push_back(QtConcurrent::run(&PrintRender::sharpenForPrint, picture));
-            ++drawn;
-            if (copies > 1)
-                ++copy;
-            else
-                viewNextrecord();
-        }
-        for (int k = 0; k < int(sharpened.size()); ++k)
-            painter.drawImage(QPoint(gap + k * (labelWidth + 3 * gap), 0), sharpened[size_t(k)].result());
-        sharpened.clear();
+        for (int k = 0; k < int(row.labels.size()); ++k)
+            painter.drawImage(QPoint(gap + k * (labelSize.width() + 3 * gap), 0), row.labels[size_t(k)].result());
         painter.end();
         if (!target->endJob()) {
             emit printFailed(target->errorString());
-            break;
+            failed = true;
+            return;
         }
-        printed = int(copies > 0 ? drawn / copies : 0);
+        printed = row.printedAfter;
         if (sinceRepaint.elapsed() >= kRepaintIntervalMs) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             sinceRepaint.restart();
         }
+    };
+
+    qint64 drawn = 0;          // labels drawn, copies counted
+    int copy = 1;
+    bool recordDrawings = true;
+    for (qint64 row = 0; row < rows && !failed && !stopped; ++row) {
+        PendingRow next;
+        const qint64 inRow = (row == rows - 1 && total % columns > 0) ? total % columns : columns;
+        for (qint64 k = 0; k < inRow; ++k) {
+            if (copies > 1 && copy > copies) {
+                nextRecord();
+                copy = 1;
+            }
+            const LabelDrawing drawing = recordDrawings ? recordPrintPaper(labelSize) : LabelDrawing();
+            if (recordDrawings && drawing.isComplete()) {
+                next.labels.push_back(
+                    QtConcurrent::run(workAheadPool(), &PrintRender::paintForPrint, drawing, labelSize));
+            } else {
+                // A label with something the drawing does not keep is
+                // painted here, and so are the run's labels after it.
+                recordDrawings = false;
+                next.labels.push_back(
+                    QtConcurrent::run(workAheadPool(), &PrintRender::sharpenForPrint, renderPrintPaper(labelSize)));
+            }
+            ++drawn;
+            if (copies > 1)
+                ++copy;
+            else
+                nextRecord();
+        }
+        next.printedAfter = int(copies > 0 ? drawn / copies : 0);
+        pending.push_back(std::move(next));
+        while (!failed && !stopped && (pending.size() > rowsUnderWay || row == rows - 1) && !pending.empty()) {
+            sendRow(pending.front());
+            pending.pop_front();
+        }
+    }
+    // Labels still under way after a failure are not sent, but they finish
+    // before the run returns.
+    for (PendingRow &row : pending) {
+        for (QFuture<QImage> &label : row.labels)
+            label.waitForFinished();
     }
     if (stopped) {
         emit memoryRecord(printed);

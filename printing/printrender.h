@@ -15,6 +15,7 @@
 #include <memory>
 
 class BaseItem;
+class LabelDrawing;
 class PrintTarget;
 struct DataTable;
 
@@ -48,6 +49,13 @@ public:
     // The print paper rendered at the given size in device pixels, stretched
     // to it; null when there is no print paper or no memory for the picture.
     QImage renderPrintPaper(const QSize &size);
+    // The label's drawing at the given size as the scene's painter calls:
+    // made on the GUI thread, played on any.
+    LabelDrawing recordPrintPaper(const QSize &size);
+    // A label's drawing played on white at the given size.
+    static QImage paintLabel(const LabelDrawing &drawing, const QSize &size);
+    // A label's drawing painted and sharpened; null when there is no memory.
+    static QImage paintForPrint(const LabelDrawing &drawing, const QSize &size);
     // The print form of a label picture: sharpened grey levels, everything
     // darker than 180 black, 8 bits a channel (RGB32, opaque).
     static QImage sharpenForPrint(const QImage &picture);

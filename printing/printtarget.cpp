@@ -13,6 +13,12 @@
 
 PrintTarget::~PrintTarget() = default;
 
+QSize PrintTarget::pageSize(const QSizeF &pageMm) const
+{
+    const int dpi = resolution();
+    return QSize(int(std::lround(pageMm.width() / 25.4 * dpi)), int(std::lround(pageMm.height() / 25.4 * dpi)));
+}
+
 // ---- pictures --------------------------------------------------------------
 
 ImagePrintTarget::ImagePrintTarget(int dpi, Receiver receiver)
@@ -23,7 +29,7 @@ ImagePrintTarget::ImagePrintTarget(int dpi, Receiver receiver)
 
 QPaintDevice *ImagePrintTarget::beginJob(const QSizeF &pageMm)
 {
-    const QSize size(int(std::lround(pageMm.width() / 25.4 * m_dpi)), int(std::lround(pageMm.height() / 25.4 * m_dpi)));
+    const QSize size = pageSize(pageMm);
     if (m_page.size() != size)
         m_page = QImage(size, QImage::Format_RGB32);
     if (m_page.isNull()) {

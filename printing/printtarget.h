@@ -4,6 +4,7 @@
 // and an in-memory target serve export checks, tests and benchmarks.
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -23,6 +24,9 @@ public:
     virtual bool open() = 0;
     // Dots per inch of the pages.
     virtual int resolution() const = 0;
+    // The size in device pixels of a page of the size in millimetres, known
+    // before its job begins, so labels can be drawn ahead of their rows.
+    QSize pageSize(const QSizeF &pageMm) const;
     // Starts one job of one page of the size in millimetres; the device to
     // paint the page on, owned by the target, or null when it cannot start.
     virtual QPaintDevice *beginJob(const QSizeF &pageMm) = 0;

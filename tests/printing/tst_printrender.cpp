@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int kDpi = 203;
@@ -32,6 +34,8 @@ public:
     QList<QImage> *pages;
     bool canOpen = true;
     int failJob = -1;
+    // Called once a job went out.
+    std::function<void()> afterJob;
     ImagePrintTarget images;
 
     explicit KeptPages(QList<QImage> *into)
@@ -52,7 +56,10 @@ public:
             m_error = QStringLiteral("job lost");
             return false;
         }
-        return images.endJob();
+        const bool sent = images.endJob();
+        if (afterJob)
+            afterJob();
+        return sent;
     }
 };
 
@@ -85,6 +92,7 @@ private:
     KeptPages *m_target = nullptr;
     bool m_canOpen = true;
     int m_failJob = -1;
+    std::function<void()> m_afterJob;
 
     QStringList records(int n)
     {
@@ -133,6 +141,7 @@ private slots:
     void dataFileGoneBetweenPreviewAndPrint();
     void runThatCannotStart();
     void jobLostHalfWay();
+    void printSceneGoneHalfWay();
     void printedRowsKeepTheirPixels();
 };
 
@@ -143,6 +152,7 @@ void TestPrintRender::initTestCase()
         auto target = std::make_unique<KeptPages>(&m_pages);
         target->canOpen = m_canOpen;
         target->failJob = m_failJob;
+        target->afterJob = m_afterJob;
         return target;
     });
 }
@@ -152,6 +162,7 @@ void TestPrintRender::init()
     m_pages.clear();
     m_canOpen = true;
     m_failJob = -1;
+    m_afterJob = nullptr;
 }
 
 void TestPrintRender::jobLayout_data()
@@ -544,6 +555,31 @@ void TestPrintRender::jobLostHalfWay()
     QCOMPARE(failed.count(), 1);
     // Only the labels that went out count.
     QCOMPARE(done.first().first().toInt(), 2);
+}
+
+void TestPrintRender::printSceneGoneHalfWay()
+{
+    // The window is repainted while a run prints, and the print copy may go
+    // then: the labels drawn before go out as drawn, and none after it, not
+    // even a blank one.
+    PrintLabel label(PrintLabel::twoUpPaper(), code128("1"));
+    PrintLabel::writeDataFile(m_dir.filePath("gone.txt"), records(80));
+    PrintRender *r = PrintRender::instance();
+    r->init();
+    r->setCopyNumber(1);
+    r->setRenderNumber(80);
+    m_afterJob = [] { delete g_printScene; };
+    QSignalSpy done(r, &PrintRender::memoryRecord);
+    r->renderPrint();
+    QVERIFY(!g_printScene);
+    QVERIFY(!m_pages.isEmpty());
+    QVERIFY(m_pages.size() < 40);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toInt(), 2 * m_pages.size());
+    Jobs expected;
+    for (int i = 0; i < m_pages.size(); ++i)
+        expected.append({QStringLiteral("R%1").arg(2 * i + 1), QStringLiteral("R%1").arg(2 * i + 2)});
+    QCOMPARE(printedJobs(2), expected);
 }
 
 void TestPrintRender::printedRowsKeepTheirPixels()
