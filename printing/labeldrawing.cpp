@@ -21,6 +21,18 @@ const QImage &pictureLike()
     return picture;
 }
 
+// A path of its own: a painter fills in a path's lazily computed bounds and
+// vector form inside the data it shares with its copies, so two threads
+// painting copies of one path (the two copies of a record, an element's
+// own outline) would write those at once.
+QPainterPath unshared(const QPainterPath &path)
+{
+    QPainterPath own;
+    own.addPath(path);
+    own.setFillRule(path.fillRule());
+    return own;
+}
+
 template <class T>
 std::vector<T> copied(const T *data, int count)
 {
@@ -82,7 +94,7 @@ public:
     }
     void drawPath(const QPainterPath &path) override
     {
-        keep([path](QPainter *p) { p->drawPath(path); });
+        keep([path = unshared(path)](QPainter *p) { p->drawPath(path); });
     }
     void drawPoints(const QPointF *points, int count) override
     {
@@ -204,7 +216,7 @@ void LabelDrawingEngine::updateState(const QPaintEngineState &state)
         change.clipOperation = state.clipOperation();
     }
     if (flags & DirtyClipPath) {
-        change.clipPath = state.clipPath();
+        change.clipPath = unshared(state.clipPath());
         change.clipOperation = state.clipOperation();
     }
     if (flags & DirtyHints)

@@ -1167,8 +1167,7 @@ void TestDaysWorkXvfb::print()
         const QList<QImage> pages = rasterisePdf(documents.at(before + n - 1), 203);
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages.first();
-        if (n == 1)
-            page.save(QDir(m_shotDir).filePath(QStringLiteral("%1-print-job01.png").arg(m_prefix)));
+        page.save(QDir(m_shotDir).filePath(QStringLiteral("%1-print-job%2.png").arg(m_prefix).arg(n, 2, 10, QLatin1Char('0'))));
         QStringList expected{QStringLiteral("CODE-128:") + recordCode(n), QStringLiteral("QR-Code:") + recordLink(n)};
         expected.sort();
         const int half = page.width() / 2;

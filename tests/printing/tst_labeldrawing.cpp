@@ -25,6 +25,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
 
@@ -138,6 +139,7 @@ private slots:
     void printSceneOfEveryKind();
     void keepsTooLittleAndSaysSo_data();
     void keepsTooLittleAndSaysSo();
+    void drawingsOfOnePathPlayAtOnce();
 };
 
 void TestLabelDrawing::paintsWhatPaintingDirectlyDoes_data()
@@ -347,4 +349,39 @@ void TestLabelDrawing::keepsTooLittleAndSaysSo()
 }
 
 QTEST_MAIN(TestLabelDrawing)
+// The two copies of a record are two drawings of the same element, and so
+// of the same outline, played on two print threads at once.
+void TestLabelDrawing::drawingsOfOnePathPlayAtOnce()
+{
+    // A long line: the longer the outline, the longer what is worked out in
+    // the shared data takes, and the likelier two threads meet in it.
+    const QString kLine = QStringLiteral("SN-0011 Item 1 CODE100001 TSM-0001 2026-12-27 SN-0012");
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QPainterPath first;
+    first.addText(QPointF(5, 60), font, kLine);
+    const auto painting = [](const QPainterPath &outline) {
+        return [outline](QPainter *p) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(Qt::black);
+            p->scale(1.3, 1.1);
+            p->drawPath(outline);
+        };
+    };
+    const QImage want = paintedDirectly(painting(first));
+    int wrong = 0;
+    for (int i = 0; i < 2000; ++i) {
+        // A fresh outline each time, as a record's text is: nothing is yet
+        // worked out in the data its copies share.
+        QPainterPath outline;
+        outline.addText(QPointF(5, 60), font, kLine);
+        const LabelDrawing one = recorded(painting(outline));
+        const LabelDrawing two = recorded(painting(outline));
+        QFuture<QImage> a = QtConcurrent::run(played, one);
+        QFuture<QImage> b = QtConcurrent::run(played, two);
+        wrong += (a.result() != want) + (b.result() != want);
+    }
+    QCOMPARE(wrong, 0);
+}
+
 #include "tst_labeldrawing.moc"
