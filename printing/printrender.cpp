@@ -504,15 +504,20 @@ LabelDrawing PrintRender::recordPrintPaper(const QSize &size)
     return recorder.drawing();
 }
 
+// Plays a kept label on a picture made white, as renderPrintPaper starts.
+static void playOnWhite(QImage &picture, const LabelDrawing &drawing)
+{
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHints(kLabelHints);
+    drawing.play(&painter);
+}
+
 QImage PrintRender::paintLabel(const LabelDrawing &drawing, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(kLabelHints);
-    drawing.play(&painter);
+    if (!image.isNull())
+        playOnWhite(image, drawing);
     return image;
 }
 
@@ -526,11 +531,7 @@ QImage PrintRender::paintForPrint(const LabelDrawing &drawing, const QSize &size
         canvas = QImage(size, QImage::Format_RGB32);
     if (canvas.isNull())
         return canvas;
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setRenderHints(kLabelHints);
-    drawing.play(&painter);
-    painter.end();
+    playOnWhite(canvas, drawing);
     return sharpenForPrint(canvas);
 }
 
