@@ -129,7 +129,7 @@ void BarcodeItem::refreshContent()
     if (m_applyingRecord)
         return;
 
-    QString content = text().join(QString()).remove(QLatin1Char('\n'));
+    QString content = oneLine(text());
     // zint takes the bytes of an ideograph as data and the page rejects it,
     // so such a text shows the sample while the element keeps its own text.
     if (containsIdeograph(content))
@@ -158,7 +158,7 @@ void BarcodeItem::prepareText(const QStringList &text) const
 {
     // As refreshContent encodes it; the page's symbologies and texts that
     // fall back to the sample are left to it.
-    const QString content = text.join(QString()).remove(QLatin1Char('\n'));
+    const QString content = oneLine(text);
     if (drawnByPage(m_barcodetype) || containsIdeograph(content))
         return;
     ZintEncoder::encodeAhead(m_barcodetype, zeroFilled(content, encodingFillWidth(m_barcodetype)), false);

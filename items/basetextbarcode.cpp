@@ -49,6 +49,11 @@ bool BaseTextBarcode::barcodeKeepsWidth() const
     return isOwnWidthSymbology(property("barcodetype").toInt());
 }
 
+QString BaseTextBarcode::oneLine(const QStringList &text)
+{
+    return text.join(QString()).remove(QLatin1Char('\n'));
+}
+
 void BaseTextBarcode::prepareText(const QStringList &) const
 {
 }

@@ -95,6 +95,10 @@ signals:
     void addtypeChanged(int addtype);
 
 protected:
+    // The text as the one line that is encoded or drawn: its parts joined,
+    // line breaks dropped.
+    static QString oneLine(const QStringList &text);
+
     // The element's font family and style at the given size in points; a
     // size that is not positive keeps the family's default size.
     QFont styledFont(double points) const;

@@ -33,7 +33,7 @@ void QRCodeItem::refreshContent()
     // Encoding after each field of a record would only be thrown away.
     if (m_applyingRecord)
         return;
-    const QString content = text().join(QString()).remove(QLatin1Char('\n'));
+    const QString content = oneLine(text());
     // zint refuses empty input; a failed encoding replaces the old code with
     // none, so the element never shows a code of a text it no longer holds.
     // A code made while a label is read counts toward the document's
@@ -47,7 +47,7 @@ void QRCodeItem::refreshContent()
 void QRCodeItem::prepareText(const QStringList &text) const
 {
     // As refreshContent encodes it.
-    const QString content = text.join(QString()).remove(QLatin1Char('\n'));
+    const QString content = oneLine(text);
     if (!content.isEmpty())
         ZintEncoder::encodeAhead(m_qrcodetype, content, true);
 }

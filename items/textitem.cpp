@@ -69,15 +69,6 @@ QVector<QPainterPath> outlineParts(const QPainterPath &outline)
     return parts;
 }
 
-// The length of the one line the text is drawn as.
-int lineLength(const QStringList &text)
-{
-    int length = 0;
-    for (const QString &part : text)
-        length += part.size() - part.count(QLatin1Char('\n'));
-    return length;
-}
-
 struct CompositionInput
 {
     QFont font;
@@ -128,7 +119,7 @@ void TextItem::applyItemParams(const TextItemParams &params, bool widthFollowsTe
     // the record is applied goes no further than the drawing will.
     m_shownCharacters = kMaxShownCharacters;
     if (DocumentBudget *budget = DocumentBudget::current())
-        m_shownCharacters = budget->takeTextCharacters(qMin(lineLength(params.text), kMaxShownCharacters));
+        m_shownCharacters = budget->takeTextCharacters(qMin(int(oneLine(params.text).size()), kMaxShownCharacters));
 
     applyRecordHead(this, params);
     setHormirror(params.hormirror);
@@ -179,8 +170,7 @@ QString TextItem::shownLine() const
 
 QString TextItem::shownLine(const QStringList &text) const
 {
-    QString line = text.join(QString());
-    line.remove(QLatin1Char('\n'));
+    QString line = oneLine(text);
     // The prompt marks an empty text the user is to fill in; a blank cell of
     // a column shows nothing, so the label prints as the canvas shows it.
     if (line.isEmpty())
